@@ -1,0 +1,96 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/GameLocal.h"
+#include "engine/core/Host.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+struct ApplicationWishes {
+    bool quit = false;
+    bool cursorVisible = true;
+    int frameRate = 60;
+};
+
+} // namespace
+
+ERuntimePlatform Application::Platform()
+{
+    return CurrentHost().platform;
+}
+
+bool Application::IsPhone()
+{
+    return Platform() == ERuntimePlatform::Android || Platform() == ERuntimePlatform::Ios;
+}
+
+bool Application::IsDeveloperBuild()
+{
+    return CurrentHost().developerBuild;
+}
+
+const std::string& Application::Locale()
+{
+    return CurrentHost().locale;
+}
+
+EReachability Application::Reachability()
+{
+    return CurrentHost().reachability();
+}
+
+void Application::OpenUrl(const std::string& url)
+{
+    if (url.starts_with("https://") || url.starts_with("http://"))
+        CurrentHost().openUrl(url);
+    else
+        Log::Report(fmt::format("refusing to open \"{}\": not a web address", url));
+}
+
+void Application::Quit()
+{
+    GameLocal<ApplicationWishes>().quit = true;
+}
+
+bool Application::IsQuitRequested()
+{
+    return GameLocal<ApplicationWishes>().quit;
+}
+
+int Application::TargetFrameRate()
+{
+    return GameLocal<ApplicationWishes>().frameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    GameLocal<ApplicationWishes>().frameRate = framesPerSecond;
+}
+
+bool Application::IsCursorVisible()
+{
+    return GameLocal<ApplicationWishes>().cursorVisible;
+}
+
+void Application::SetCursorVisible(bool visible)
+{
+    GameLocal<ApplicationWishes>().cursorVisible = visible;
+}
+
+Vec2 Screen::Size()
+{
+    return CurrentHost().screenSize;
+}
+
+float Screen::DotsPerInch()
+{
+    return CurrentHost().dotsPerInch;
+}
+
+LocalTime Clock::Now()
+{
+    return CurrentHost().clock();
+}
+
+} // namespace Engine
