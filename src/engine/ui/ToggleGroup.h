@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+
+/// Keeps at most one of its toggles on, shown or hidden. A click on that one leaves it on.
+class ToggleGroup : public Component {
+private:
+    friend class Toggle;
+
+    Ref<Toggle> _chosen;
+};
+
+} // namespace Engine
