@@ -28,6 +28,8 @@ public:
 
     /// Decoded at first use.
     TextureRegion RegionOf(const Sprite& sprite);
+    /// As above, and sharp when stretched to `drawnSize` canvas units; the region's size stays the sprite's own.
+    TextureRegion RegionOf(const Sprite& sprite, Vec2 drawnSize);
     TextureRegion Add(const Bitmap& bitmap);
     /// Plain white.
     TextureRegion Blank();
