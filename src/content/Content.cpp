@@ -1,0 +1,14 @@
+#include "content/Content.h"
+
+#include "content/scenes/Scenes.h"
+#include "run/flow/SceneLoader.h"
+
+namespace Content {
+
+void Register()
+{
+    Resources::RegisterScene(SceneLoader::LOADING_SCENE, BuildLoadingScene);
+    Resources::RegisterScene(SceneLoader::GAME_SCENE, BuildGameScene);
+}
+
+} // namespace Content

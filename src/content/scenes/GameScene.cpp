@@ -1,0 +1,13 @@
+#include "content/scenes/Scenes.h"
+
+#include "run/flow/GameController.h"
+
+namespace Content {
+
+void BuildGameScene()
+{
+    // Components start in the order in which they are added, and the sign-in needs the controller started.
+    Scene::Create("GameController").Add<GameController>();
+}
+
+} // namespace Content
