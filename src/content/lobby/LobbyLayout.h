@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/models/Palette.h"
+#include "engine/render/Camera.h"
 #include "foundation/Prelude.h"
 
 namespace Content {
@@ -18,15 +20,13 @@ inline const LobbyView LOBBY_MAIN_VIEW{LOBBY_ORIGIN + Vec3(0, 1.98F, -7.3F), Eul
 /// The selected character stands in the upper third, above the shop's list.
 inline const LobbyView LOBBY_SHOP_VIEW{LOBBY_ORIGIN + Vec3(0, 2.0F, -8.4F), Euler(18.5F, 0, 0)};
 
-inline constexpr float LOBBY_NEAR_PLANE = 1;
-inline constexpr float LOBBY_FAR_PLANE = 120;
-
-/// The vertical field of view in degrees for a screen's width over its height. The stage is always equally wide;
-/// a taller screen shows more sky and ground.
-inline float LobbyFieldOfView(float aspect)
-{
-    constexpr float HALF_WIDTH_PER_DISTANCE = 0.172F;
-    return 2 * glm::degrees(std::atan(HALF_WIDTH_PER_DISTANCE / aspect));
-}
+/// The lobby camera's lens, sky and light.
+inline const Camera::Setup LOBBY_CAMERA{
+    .fieldOfView = 34,
+    .nearPlane = 1,
+    .farPlane = 120,
+    .skyTop = Palette::SKY,
+    .skyBottom = Palette::ICE,
+};
 
 } // namespace Content

@@ -18,7 +18,7 @@ namespace Content {
 ///         Cone(0.05F, 0.3F).Paint(ORANGE).AlongZ().At(0, 0.6F, 0.45F),
 ///         Limb({0.4F, 0.6F, 0}, {0.9F, 0.9F, 0}, 0.05F, 0.03F).Paint(WOOD).Mirrored(),
 ///     });
-///     AddModel(parent, "Snowman", snowman.Build(), ToonMaterial());
+///     AddModel(parent, "Snowman", snowman.Build(), Material::Toon(INK_LINE));
 class MeshBuilder {
 public:
     MeshBuilder() = default;
