@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/ui/Widget.h"
 
 namespace Engine {
@@ -14,8 +13,6 @@ public:
 
     /// Raised on every change, whether the player or the code made it.
     Event<bool> OnValueChanged;
-    /// Raised by the player's click alone, after the change.
-    Event<> OnClick;
 
     bool IsOn() const { return _isOn; }
     void SetOn(bool isOn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -16,6 +17,9 @@ struct WidgetLook {
 /// One that is not interactable, or whose component is disabled, still swallows them but does not react.
 class Widget : public Component {
 public:
+    /// Raised when the pointer is pressed and released on the widget.
+    Event<> OnClick;
+
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool Reacts() const { return _interactable && IsActive(); }
@@ -31,8 +35,7 @@ protected:
 private:
     friend class EventSystem;
 
-    /// The pointer was pressed and released on the widget.
-    virtual void Click() = 0;
+    virtual void Click() { OnClick.Invoke(); }
     void SetHeld(bool held);
 
     WidgetLook _look;
