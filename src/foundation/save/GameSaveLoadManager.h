@@ -1,0 +1,85 @@
+#pragma once
+
+#include "foundation/Enums.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/save/SaveData.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Owns the save record and keeps it in the persistent settings. Every change writes the whole record, unless its
+/// comment says otherwise.
+class GameSaveLoadManager : public Generic::Singleton<GameSaveLoadManager> {
+public:
+    static constexpr std::string_view SAVE_KEY = "KorvaniSave";
+
+    /// Where stored text that does not read as a record is kept, so that it can still be rescued by hand.
+    static constexpr std::string_view UNREADABLE_SAVE_KEY = "KorvaniSave_Unreadable";
+
+    SaveData SavedData;
+
+    /// Loads the record or starts a new one, which the first change stores. Needs the tables.
+    void Init();
+    void Save() const;
+    void UpdateSaveDataInRegist() const { Save(); }
+
+    std::string GetSaveDataStringFromSaveData() const;
+
+    /// Replaces the record from its JSON text and has the game read it again. False, with nothing changed, when the
+    /// text is no record.
+    bool SetSaveDataFromString(std::string_view inputJson, const std::function<void()>& saveEndRoutineForIos = {});
+
+    /// Starts a new game and withdraws the consent to the terms. The running game keeps its state until it restarts.
+    void ResetSave();
+
+    void SetBGMEnableFlag(bool value);
+    void SetSoundEffectEnableFlag(bool value);
+    void SaveMaxScore(std::int64_t maxScore);
+    void SaveAccumScore(std::int64_t accumScore);
+    void SaveAtaackDamageLevel(int newLevel);
+    void SaveAttackSpeedLevel(int newLevel);
+    void SaveReviewRequest(bool reviewRequest);
+    void SaveCharacterShowIndex(int savedCharacterShowIndexOffset);
+    void SaveLanguageSort(ELanguage languageSort);
+    void MakeTutorialCompleteFlagTrue();
+    void SaveLastFacebookReward(const std::string& date);
+
+    bool IsUnlockedCharacter(ECharacter charSort) const;
+    void UnlockCharacter(ECharacter charSort);
+
+    /// Lists the gun as owned, without checking whether it already is.
+    void PurchaseWeapon(ECharacter charSort, int weaponTid);
+    void EquipWeapon(ECharacter charSort, int weaponTid);
+    void UpdateCurrentBuyableWeapon(int newBuyableWeaponTid, ECharacter weaponOwner);
+    void UpdateCurrentBuyableChar(int newBuyableCharTid);
+
+    /// These two change the record in memory only; the next write stores them.
+    void SetArchivmentEnableFlag(EAchievment archivementSort);
+    void SetArchivmentProcessFlag(EAchievment archivementSort);
+    void SetSendScoreEventFlagTrue(EEventKey eventKey);
+
+    /// A negative count takes fruit away, down to 0.
+    void AddDragonFruit(int count);
+
+    /// Pays the daily bonus if it is due.
+    void ReceiveDailyFruit();
+
+    /// Owning the free dragon also starts the daily bonus, from tomorrow on.
+    void UnlockDragon(int dragonDBIndex);
+
+    void InitRewardReciveDateByZeltoGameLink();
+    void UpdateRewardReciveDateByZeltoGameLink(const std::string& date);
+
+    /// The fruit price of the next Extra entry.
+    int GetExtraModeFruitCount() const;
+    bool IsExtraModeEnabled() const;
+
+    /// Pays for one Extra entry; nothing changes when the fruit does not suffice.
+    void ApplyExtraModeAdmission();
+    void ApplyGameStart(EGameMode gameMode);
+
+private:
+    int ExtraEntryNumberOn(std::int64_t day) const;
+};

@@ -1,0 +1,189 @@
+#include "foundation/sound/SoundController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "foundation/GameHooks.h"
+#include "foundation/core/ResourceLoader.h"
+#include "foundation/save/GameSaveLoadManager.h"
+#include "foundation/tables/BGMSoundTable.h"
+#include "foundation/tables/EffectSoundTable.h"
+
+namespace FrameWork {
+namespace {
+
+constexpr double SOUND_GUARD_SECONDS = 0.01;
+constexpr float INAUDIBLE_VOLUME = 0.01F;
+constexpr int LOOPING_ROW = 1;
+
+void ResumeSource(AudioSource* source)
+{
+    if (source && !source->IsPlaying())
+        source->Play();
+}
+
+void StopSource(AudioSource* source)
+{
+    if (source)
+        source->Stop();
+}
+
+void StartLoop(AudioSource& source, const AudioClip& clip, float volume)
+{
+    source.clip = &clip;
+    source.volume = volume;
+    source.loop = true;
+    source.Play();
+}
+
+void LogSkippedEffect(const AudioClip& clip)
+{
+    Log::Info("PlaySoundEffect Skip, clipName:{0}", clip.name);
+}
+
+} // namespace
+
+bool SoundController::LastPlay::IsTooRecent() const
+{
+    return Time::Now() - time < SOUND_GUARD_SECONDS;
+}
+
+void SoundController::LastPlay::Record(const AudioClip* played)
+{
+    clip = played;
+    time = Time::Now();
+}
+
+void SoundController::Init()
+{
+    if (_bgmAudioSource)
+        return;
+    _bgmAudioSource = Object().Add<AudioSource>();
+    _effectAudioSource = Object().Add<AudioSource>();
+    _effectAudioSourceForloop = Object().Add<AudioSource>();
+
+    // Decoding a clip at its first play would hold up a frame of the run.
+    for (const BGMSoundTable& track : BGMSoundTable::dicTable())
+        LoadClip(track.TID, track.File);
+    for (const EffectSoundTable& effect : EffectSoundTable::dicTable())
+        LoadClip(effect.TID, effect.File);
+}
+
+void SoundController::EnableBGM(bool value)
+{
+    if (!_bgmAudioSource)
+        return;
+    _bgmAudioSource->SetEnabled(value);
+    GameSaveLoadManager::Instance().SetBGMEnableFlag(value);
+    if (value)
+        ResumeBGM();
+    else
+        StopBGM();
+}
+
+void SoundController::EnableSoundEffect(bool value)
+{
+    if (!_effectAudioSource)
+        return;
+    _effectAudioSource->SetEnabled(value);
+    _effectAudioSourceForloop->SetEnabled(value);
+    GameSaveLoadManager::Instance().SetSoundEffectEnableFlag(value);
+    if (value)
+        ResumeSoundEffect();
+    else
+        StopSoundEffect();
+
+    // The looping source still holds the last run's beam, which has no place in the lobby.
+    const auto& isRunOn = GameHooks::Instance().IsRunOn;
+    if (!isRunOn || !isRunOn())
+        StopLoopEffectSound();
+}
+
+void SoundController::PlayBGM(std::string_view soundTID)
+{
+    if (const BGMSoundTable* track = BGMSoundTable::Get(soundTID))
+        PlayBGM(LoadClip(track->TID, track->File), track->SoundVolume);
+}
+
+void SoundController::PlayBGM(const AudioClip* clip, float volume)
+{
+    if (volume > INAUDIBLE_VOLUME && clip && _bgmAudioSource && _bgmAudioSource->clip != clip)
+        StartLoop(*_bgmAudioSource, *clip, volume);
+}
+
+void SoundController::ResumeBGM()
+{
+    ResumeSource(_bgmAudioSource);
+}
+
+void SoundController::StopBGM()
+{
+    StopSource(_bgmAudioSource);
+}
+
+void SoundController::PlaySoundEffect(std::string_view soundTID, bool overlapSoundSkipFlag)
+{
+    const EffectSoundTable* effect = EffectSoundTable::Get(soundTID);
+    const AudioClip* clip = effect ? LoadClip(effect->TID, effect->File) : nullptr;
+    if (!clip || !_effectAudioSource)
+        return;
+
+    if (effect->LoopCount == LOOPING_ROW) {
+        PlayLoopingEffect(*clip, effect->SoundVolume);
+    } else if (overlapSoundSkipFlag) {
+        const bool repeats = _lastGuardedEffect.IsTooRecent() && _lastGuardedEffect.clip == clip;
+        PlayOneShot(*clip, effect->SoundVolume, _lastGuardedEffect, repeats);
+    } else {
+        PlayOneShot(*clip, effect->SoundVolume, _lastPlainEffect, _lastPlainEffect.IsTooRecent());
+    }
+}
+
+void SoundController::ResumeSoundEffect()
+{
+    ResumeSource(_effectAudioSource);
+    ResumeSource(_effectAudioSourceForloop);
+}
+
+void SoundController::StopSoundEffect()
+{
+    StopSource(_effectAudioSource);
+    StopLoopEffectSound();
+}
+
+void SoundController::StopLoopEffectSound()
+{
+    StopSource(_effectAudioSourceForloop);
+}
+
+const AudioClip* SoundController::LoadClip(const std::string& key, const std::string& file)
+{
+    const auto [entry, isNew] = _soundEffectDic.try_emplace(key);
+    if (isNew) {
+        entry->second = ResourceLoader::LoadResource<AudioClip>(file);
+        if (entry->second)
+            AudioSource::Prepare(*entry->second);
+    }
+    return entry->second;
+}
+
+void SoundController::PlayLoopingEffect(const AudioClip& clip, float volume)
+{
+    AudioSource& source = *_effectAudioSourceForloop;
+    ResumeSource(&source);
+    if (_lastLoopingEffect.IsTooRecent()) {
+        LogSkippedEffect(clip);
+    } else if (source.clip != &clip) {
+        StartLoop(source, clip, volume);
+        _lastLoopingEffect.Record(&clip);
+    }
+}
+
+void SoundController::PlayOneShot(const AudioClip& clip, float volume, LastPlay& last, bool skip)
+{
+    if (skip) {
+        LogSkippedEffect(clip);
+        return;
+    }
+    _effectAudioSource->PlayOneShot(clip, volume);
+    last.Record(&clip);
+}
+
+} // namespace FrameWork

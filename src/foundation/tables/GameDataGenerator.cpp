@@ -1,0 +1,55 @@
+#include "foundation/tables/GameDataGenerator.h"
+
+#include "engine/core/Log.h"
+#include "foundation/tables/Tables.h"
+
+#include <utility>
+
+namespace {
+
+template <typename... Tables>
+struct TableLoadOrder {
+    static bool Load(const LoadTextDel& loadTextDel) { return (LoadOne<Tables>(loadTextDel) && ...); }
+    static void Unload() { (Tables::UnloadFile(), ...); }
+
+    template <typename Table>
+    static bool LoadOne(const LoadTextDel& loadTextDel)
+    {
+        if (Table::LoadFile(loadTextDel))
+            return true;
+        Engine::Log::Error("{} Load Fail", Table::NAME);
+        return false;
+    }
+};
+
+using AllTables = TableLoadOrder<WeaponTable, CharacterTable, BGMSoundTable, EffectSoundTable, BalanceTable, GameText, AchivementTable, LeaderboardTable, Extra_BalanceTable, ExtraStageAdmissionTable, Dragon_AttackSpeed, Dragon_CriticalRate, DragonLevelUpRate, Dragon_Power, Dragon, Constant>;
+
+} // namespace
+
+bool GameDataGenerator::Initialize(const LoadTextDel& loadTextDel)
+{
+    return AllTables::Load(loadTextDel);
+}
+
+void GameDataGenerator::Unload()
+{
+    AllTables::Unload();
+}
+
+std::vector<std::string> GameDataGenerator::SplitString(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (const char character : line) {
+        if (character == '"') {
+            quoted = !quoted;
+        } else if (character == '\r' || (character == ',' && !quoted)) {
+            fields.push_back(std::exchange(field, {}));
+            quoted = false;
+        } else {
+            field += character;
+        }
+    }
+    return fields;
+}
