@@ -2,7 +2,7 @@
 
 #include "foundation/Enums.h"
 #include "foundation/Prelude.h"
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 
 /// The game's own view of the game service: its achievements, its leaderboard and the cloud copy of its save. It shows
 /// the busy indicator while it waits, and skips the service altogether in the editor.

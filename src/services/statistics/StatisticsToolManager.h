@@ -2,7 +2,7 @@
 
 #include "foundation/Enums.h"
 #include "foundation/Prelude.h"
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 
 #include <atomic>
 
