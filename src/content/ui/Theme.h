@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/Palette.h"
 #include "engine/text/TextBlock.h"
 #include "engine/ui/Image.h"
 #include "foundation/Prelude.h"
@@ -7,22 +8,8 @@
 /// The interface's one look: its colours, frames, lettering and sounds.
 namespace Content::Theme {
 
-inline constexpr Color INK = Color::FromHex(0x2B2250);
-inline constexpr Color NIGHT = Color::FromHex(0x3B2F7A);
-inline constexpr Color VIOLET = Color::FromHex(0x7A5CF0);
-inline constexpr Color SKY = Color::FromHex(0x4FC3FF);
-inline constexpr Color ICE = Color::FromHex(0xCFF2FF);
-inline constexpr Color MINT = Color::FromHex(0x3DDC97);
-inline constexpr Color LEAF = Color::FromHex(0x6CCB3C);
-inline constexpr Color SUN = Color::FromHex(0xFFD23F);
-inline constexpr Color ORANGE = Color::FromHex(0xFF9430);
-inline constexpr Color CORAL = Color::FromHex(0xFF5D6C);
-inline constexpr Color PINK = Color::FromHex(0xFF8FCB);
-inline constexpr Color CREAM = Color::FromHex(0xFFF6E0);
-inline constexpr Color SAND = Color::FromHex(0xF2D29B);
-inline constexpr Color WOOD = Color::FromHex(0xB5733C);
-inline constexpr Color STEEL = Color::FromHex(0x9AA7C7);
-inline constexpr Color WHITE{};
+using namespace Palette;
+
 inline constexpr Color CLEAR{1, 1, 1, 0};
 /// What lies over the game behind a modal panel.
 inline constexpr Color DIM = Color::FromHex(0x191238).WithAlpha(0.72F);

@@ -33,6 +33,12 @@ public:
 
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
 
+    /// In the order of a Quad's.
+    static std::array<Vec3, 4> CornersOf(const Rect& rect)
+    {
+        return {Vec3(rect.min, 0), {rect.max.x, rect.min.y, 0}, Vec3(rect.max, 0), {rect.min.x, rect.max.y, 0}};
+    }
+
 protected:
     explicit Graphic(bool takesInput) : _takesInput(takesInput) {}
 

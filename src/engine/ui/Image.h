@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resources/Assets.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ public:
 
     /// Borders shrink together in a rectangle that is too small for them.
     void SetSlice(const Slice& slice) { _slice = slice; }
-    /// Fits the sprite into the rectangle instead of stretching it.
+    /// Fits the sprite into the rectangle instead of stretching it; without a sprite nothing is shown then.
     void SetKeepAspect(bool keepAspect) { _keepAspect = keepAspect; }
 
     /// How much of the width is shown, from the left: 0..1. A sliced image keeps its right border.
@@ -38,6 +38,8 @@ public:
     void Draw(DrawList& list, const Paint& paint) override;
 
 private:
+    TextureRegion RegionFor(Vec2 drawnSize) const;
+
     const Sprite* _sprite;
     Color _color;
     Color _footTint;

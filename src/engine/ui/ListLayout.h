@@ -11,7 +11,6 @@ public:
     /// `padding` is kept clear above the first child and below the last.
     explicit ListLayout(float spacing, float padding = 0) : _spacing(spacing), _padding(padding) {}
 
-    float Spacing() const { return _spacing; }
     float Height() const;
     /// The distance from the list's top edge down to the child's.
     float DepthOf(const SceneObject& child) const;

@@ -25,6 +25,7 @@ public:
 private:
     friend class EventSystem;
 
+    void OnEnable() override;
     void OnDisable() override;
 
     void Stop();
@@ -34,6 +35,7 @@ private:
     void Coast();
     Routine RunCoast();
     void MoveTo(float offset);
+    float ViewportHeight() const;
     /// How far the offset lies beyond the nearer end; negative before the start.
     float Overshoot(float offset) const;
 

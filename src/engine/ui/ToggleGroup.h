@@ -9,6 +9,13 @@ class ToggleGroup : public Component {
 private:
     friend class Toggle;
 
+    void Choose(Toggle& toggle)
+    {
+        Toggle* previous = std::exchange(_chosen, toggle);
+        if (previous && previous != &toggle)
+            previous->SetOn(false);
+    }
+
     Ref<Toggle> _chosen;
 };
 
