@@ -122,6 +122,10 @@ public:
 private:
     enum class EView { Lobby, Run, Dragons };
 
+    static constexpr std::string_view LOBBY_MUSIC = "BGM_MainScene";
+    static constexpr std::string_view RUN_MUSIC = "BGM_InGameBattleScene";
+    static constexpr float BUTTON_LOCK_SECONDS = 0.5F;
+
     void Start() override { Init(); }
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -129,8 +133,11 @@ private:
     // GameController.cpp
     void Init();
     void TakeOverLoadedScene();
+    void InitCameras();
     void InitScreens();
     void InitDragonScreen();
+    void InitField();
+    static void InitServices();
     void InitLanguage();
     void SetBattleCharacter();
     void SwitchCameras(EView view);
@@ -139,6 +146,7 @@ private:
     static void MakeDragonDefaultState();
 
     // GameController.Run.cpp
+    void ResetRunData();
     void ShowRunScreen();
     void LetRunBegin();
     void ShowResult();
@@ -167,7 +175,6 @@ private:
     static void QuitGame();
 
     // GameController.Lobby.cpp
-    void ShowAttackDamageOf(const CharacterInLobby& character);
     void ReInitWeapons();
     void ReInitLobbyCharacters();
     void SetLobbyButtonsEnabled(bool enabled);

@@ -54,12 +54,16 @@ private:
     void Start() override { PreInit(); }
 
     void PreInit();
+    static void InitSocialNetwork();
+    static void InitCallback();
+    static void OnHideGame(bool isGameShown);
     void InitDataGenerator();
     void InitLanguageSort();
     void InitToolTipString();
     void ChangeScene();
     Routine RunSceneChange();
     Routine MakeSceneObj();
+    Wait ShowProgress(float progress) const;
     void MakeGun();
     static void MakeDragon();
 

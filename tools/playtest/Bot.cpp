@@ -1,0 +1,7 @@
+#include "playtest/Bot.h"
+
+namespace Playtest {
+
+Vec2 Bot::Steer() { return _finger; }
+
+} // namespace Playtest
