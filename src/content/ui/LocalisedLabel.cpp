@@ -8,7 +8,7 @@ namespace Content {
 
 void LocalisedLabel::Awake()
 {
-    SceneLoader::Instance().GameTextInSceneLoader.Localise(Object().Get<Text>(), _key);
+    SceneLoader::Instance().GameTextInSceneLoader->Localise(Object().Get<Text>(), _key);
 }
 
 } // namespace Content

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 #include "run/effects/FireEffectObjectPool.h"
 
 /// Shows the muzzle flash; each one replaces the last.

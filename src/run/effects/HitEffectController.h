@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 #include "run/effects/HitEffectObjectPool.h"
 
 /// Shows what happens to blocks: sparks, bursts and the two bonus texts. Each effect returns by itself.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 #include "run/items/ItemObjectPool.h"
 
 /// Chooses and places the pick-ups, and keeps the Extra mode's dwindling chance of a dragon fruit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 #include "run/obstacles/IBalanceTableAdapter.h"
 #include "run/obstacles/LineTimer.h"
 #include "run/obstacles/ObstacleObjectPool.h"

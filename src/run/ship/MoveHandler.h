@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
-#include "foundation/singletons/MonoSingleton.h"
+#include "foundation/core/MonoSingleton.h"
 
 /// Turns one finger into the drag calls that steer the ship.
 class MoveHandler : public Generic::MonoSingleton<MoveHandler> {
