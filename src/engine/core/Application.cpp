@@ -83,6 +83,12 @@ Vec2 Screen::Size()
     return CurrentHost().screenSize;
 }
 
+float Screen::PixelsPerUnit()
+{
+    constexpr float CANVAS_WIDTH = 540;
+    return Size().x / CANVAS_WIDTH;
+}
+
 float Screen::DotsPerInch()
 {
     return CurrentHost().dotsPerInch;

@@ -43,6 +43,8 @@ namespace Screen {
 
 /// In pixels. The size follows the window; its shape stays as it was at launch.
 Vec2 Size();
+/// The screen is 540 canvas units wide, whatever its size in pixels.
+float PixelsPerUnit();
 float DotsPerInch();
 
 } // namespace Screen

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/IVideoDevice.h"
+#include "platform/video/VideoSystem.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
     void SavePng(const std::string& file) const;
 
 private:
+    VideoSystem _system{VideoSystem::EOutput::Offscreen};
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<GlRenderer> _renderer;
 };

@@ -1,0 +1,34 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/render/pipeline/RenderQueue.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Engine {
+
+TextMesh::TextMesh(const TextStyle& style, float unitSize, std::string_view text) : _unitSize(unitSize)
+{
+    _block.SetStyle(style);
+    _block.SetText(text);
+}
+
+void TextMesh::Enqueue(const CameraView& view, RenderQueue& queue)
+{
+    // No character is wider than the style's size, nor shorter than a byte.
+    const float widestText = static_cast<float>(GetText().size()) * _block.Style().size * _unitSize;
+    if (!GetText().empty())
+        queue.Add(view, *this, EPass::Blended, {Object().Position(), widestText * LargestScale(Object().WorldMatrix())});
+}
+
+void TextMesh::Draw(CameraView& view, int /*piece*/)
+{
+    Mat4 pose = Object().WorldMatrix();
+    if (faceCamera) {
+        const float scale = glm::length(pose[0]);
+        pose = {Vec4(view.right * scale, 0), Vec4(view.up * scale, 0), Vec4(view.forward * scale, 0), pose[3]};
+    }
+    const float clearness = fogged ? 1 - view.FogAt(view.DepthOf(Object().Position())) : 1;
+    _block.Draw(view.list, glm::scale(pose, Vec3(_unitSize)), opacity * clearness);
+}
+
+} // namespace Engine

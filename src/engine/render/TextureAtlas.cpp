@@ -1,0 +1,222 @@
+#include "engine/render/TextureAtlas.h"
+
+#include "engine/core/GameLocal.h"
+#include "engine/core/Host.h"
+#include "engine/render/IPictureDecoder.h"
+#include "engine/render/IVideoDevice.h"
+
+namespace Engine {
+namespace {
+
+constexpr int CHANNELS = 4;
+/// Each picture's outermost pixels are repeated around it, so that filtering never reaches a neighbour.
+constexpr int GUTTER = 1;
+/// The white corner of every page.
+constexpr int BLANK_SIDE = 2;
+constexpr int SHARED_PAGE_WIDTH = 2048;
+/// The atlas starts over once it takes more room than this many shared pages.
+constexpr int PAGE_BUDGET = 3;
+/// While the window is being dragged to a new size, the old pictures are stretched.
+constexpr int FRAMES_TO_SETTLE = 10;
+
+/// Sprites are rasterised at their own size times a power of the square root of two.
+constexpr int SMALLEST_SIZE_STEP = -4;
+constexpr int LARGEST_SIZE_STEP = 4;
+/// No sprite is enlarged beyond this many canvas units.
+constexpr float LARGEST_ENLARGEMENT = 280;
+
+constexpr int PATTERN_SIDE = 64;
+
+Bitmap PremultipliedWithGutter(const Bitmap& source)
+{
+    Bitmap result{source.width + 2 * GUTTER, source.height + 2 * GUTTER, {}};
+    result.pixels.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height) * CHANNELS);
+    std::uint8_t* to = result.pixels.data();
+    for (int y = -GUTTER; y < source.height + GUTTER; ++y) {
+        const std::ptrdiff_t row = std::ptrdiff_t{std::clamp(y, 0, source.height - 1)} * source.width;
+        for (int x = -GUTTER; x < source.width + GUTTER; ++x, to += CHANNELS) {
+            const std::uint8_t* from = source.pixels.data() + (row + std::clamp(x, 0, source.width - 1)) * CHANNELS;
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
+            to[3] = from[3];
+        }
+    }
+    return result;
+}
+
+Bitmap WhiteSquare(int side)
+{
+    return {side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * CHANNELS, 255)};
+}
+
+/// `alphaAt` takes a point of the square from (-1, -1) to (1, 1).
+Bitmap WhitePattern(float (*alphaAt)(Vec2))
+{
+    Bitmap bitmap = WhiteSquare(PATTERN_SIDE);
+    for (std::size_t pixel = 0; pixel < bitmap.pixels.size() / CHANNELS; ++pixel) {
+        const Vec2 point = Vec2(pixel % PATTERN_SIDE, pixel / PATTERN_SIDE) * (2.0F / (PATTERN_SIDE - 1)) - 1.0F;
+        bitmap.pixels[pixel * CHANNELS + 3] = static_cast<std::uint8_t>(Clamp01(alphaAt(point)) * 255);
+    }
+    return bitmap;
+}
+
+float GlowAlpha(Vec2 point)
+{
+    return 1 - glm::smoothstep(0.15F, 1.0F, glm::length(point));
+}
+
+float PulseAlpha(Vec2 point)
+{
+    const float halfWidth = 0.86F + 0.14F * std::cos(point.x * PI);
+    return 1 - glm::smoothstep(0.35F, 1.0F, std::abs(point.y) / halfWidth);
+}
+
+} // namespace
+
+TextureAtlas& TextureAtlas::Current()
+{
+    return GameLocal<TextureAtlas>();
+}
+
+TextureAtlas::TextureAtlas() : _density(Screen::PixelsPerUnit()), _lastScreenSize(Screen::Size())
+{
+}
+
+TextureRegion TextureAtlas::RegionOf(const Sprite& sprite)
+{
+    return Rasterised(sprite, 0);
+}
+
+TextureRegion TextureAtlas::RegionOf(const Sprite& sprite, Vec2 drawnSize)
+{
+    const TextureRegion own = RegionOf(sprite);
+    if (own.size.x <= 0 || !sprite.file.ends_with(".svg"))
+        return own;
+
+    const Vec2 stretch = glm::abs(drawnSize) / own.size;
+    const float limit = std::max(1.0F, LARGEST_ENLARGEMENT / std::max(own.size.x, own.size.y));
+    const float scale = std::min(std::max(stretch.x, stretch.y), limit);
+    // A sprite that is enlarged by less than a tenth still looks sharp.
+    const int step = Truncate<int>(std::ceil(2 * std::log2(scale) - 0.25F));
+    TextureRegion region = Rasterised(sprite, std::clamp(step, SMALLEST_SIZE_STEP, LARGEST_SIZE_STEP));
+    region.size = own.size;
+    return region;
+}
+
+TextureRegion TextureAtlas::Rasterised(const Sprite& sprite, int sizeStep)
+{
+    const auto [entry, isNew] = _sprites.try_emplace({&sprite, sizeStep});
+    TextureRegion& region = entry->second;
+    if (isNew && CurrentHost().pictures) {
+        const float scale = _density * std::exp2(static_cast<float>(sizeStep) / 2);
+        region = Add(CurrentHost().pictures->Decode(sprite.file, scale));
+        if (sprite.file.ends_with(".svg"))
+            region.size = glm::round(region.size / scale);
+    }
+    return region;
+}
+
+TextureRegion TextureAtlas::Add(const Bitmap& bitmap)
+{
+    if (bitmap.width <= 0 || bitmap.height <= 0)
+        return {};
+
+    const Placement place = Reserve(Pixels(bitmap.width, bitmap.height) + 2 * GUTTER);
+    _pending.push_back({place, PremultipliedWithGutter(bitmap)});
+
+    const Vec2 size(bitmap.width, bitmap.height);
+    const Vec2 pageSize = _pages[static_cast<std::size_t>(place.page)].size;
+    const Vec2 topLeft = place.corner + GUTTER;
+    return {place.page, {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize}, size};
+}
+
+TextureRegion TextureAtlas::Glow()
+{
+    if (!_glow)
+        _glow = Add(WhitePattern(GlowAlpha));
+    return *_glow;
+}
+
+TextureRegion TextureAtlas::Pulse()
+{
+    if (!_pulse)
+        _pulse = Add(WhitePattern(PulseAlpha));
+    return *_pulse;
+}
+
+void TextureAtlas::BeginFrame()
+{
+    const bool resized = std::exchange(_lastScreenSize, Screen::Size()) != Screen::Size();
+    _framesAtScreenSize = resized ? 0 : std::min(_framesAtScreenSize + 1, FRAMES_TO_SETTLE);
+    if (IsOverfull() || (_density != Screen::PixelsPerUnit() && _framesAtScreenSize == FRAMES_TO_SETTLE))
+        StartOver();
+}
+
+void TextureAtlas::Upload(IVideoDevice& device)
+{
+    for (; _pagesOnDevice < _pages.size(); ++_pagesOnDevice) {
+        const Pixels size = _pages[_pagesOnDevice].size;
+        device.CreatePage(static_cast<int>(_pagesOnDevice), size.x, size.y);
+    }
+    for (const auto& [place, bitmap] : _pending)
+        device.FillPage(place.page, place.corner.x, place.corner.y, bitmap);
+    _pending.clear();
+}
+
+std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
+{
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        const bool fitsSnugly = room.y <= candidate.height && room.y * 3 >= candidate.height * 2;
+        return fitsSnugly && candidate.next.x + room.x <= size.x;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
+        if (room.x > size.x || top + room.y > size.y)
+            return std::nullopt;
+        shelf = shelves.insert(shelf, {{0, top}, room.y});
+    }
+    return std::exchange(shelf->next, shelf->next + Pixels(room.x, 0));
+}
+
+TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
+{
+    for (std::size_t page = 0; page < _pages.size(); ++page) {
+        if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
+            return {static_cast<int>(page), *corner};
+    }
+    const Pixels shared = SharedPageSize();
+    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / 2;
+    AddPage(needsOwnPage ? room + Pixels(0, BLANK_SIDE) : shared);
+    return Reserve(room);
+}
+
+void TextureAtlas::AddPage(Pixels size)
+{
+    _pages.push_back({size, {}});
+    _pages.back().Reserve(Pixels(BLANK_SIDE));
+    _pending.push_back({{static_cast<int>(_pages.size()) - 1, Pixels(0)}, WhiteSquare(BLANK_SIDE)});
+}
+
+TextureAtlas::Pixels TextureAtlas::SharedPageSize() const
+{
+    const int doubling = _density > 1.8F ? 2 : 1;
+    return {SHARED_PAGE_WIDTH * doubling, _density > 1.25F ? SHARED_PAGE_WIDTH : SHARED_PAGE_WIDTH / 2};
+}
+
+bool TextureAtlas::IsOverfull() const
+{
+    const auto area = [](Pixels size) { return std::int64_t{size.x} * size.y; };
+    std::int64_t used = 0;
+    for (const Page& page : _pages)
+        used += area(page.size);
+    return used > PAGE_BUDGET * area(SharedPageSize());
+}
+
+void TextureAtlas::StartOver()
+{
+    const int next = _generation + 1;
+    *this = TextureAtlas();
+    _generation = next;
+}
+
+} // namespace Engine

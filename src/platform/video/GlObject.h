@@ -1,0 +1,29 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace Platform {
+
+/// Owns one name of the current GL context.
+template <auto Generate, auto Delete>
+class GlObject {
+public:
+    GlObject() { Generate(1, &_name); }
+    GlObject(GlObject&& other) noexcept : _name(std::exchange(other._name, 0)) {}
+    GlObject& operator=(GlObject&&) = delete;
+    ~GlObject() { Delete(1, &_name); }
+
+    operator GLuint() const { return _name; }
+
+private:
+    GLuint _name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+
+} // namespace Platform

@@ -1,0 +1,41 @@
+#include "platform/video/VideoSystem.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Platform {
+namespace {
+
+/// Where it finds no display, SDL carries on with a driver that shows nothing.
+bool FellBackToNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+}
+
+} // namespace
+
+VideoSystem::VideoSystem(EOutput output)
+{
+    if (output == EOutput::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events into which SDL would turn a signal.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+    if (FellBackToNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names a working one");
+    }
+}
+
+VideoSystem::~VideoSystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace Platform
