@@ -5,6 +5,8 @@
 #include "engine/render/IPictureDecoder.h"
 #include "engine/render/IVideoDevice.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -78,9 +80,7 @@ TextureAtlas& TextureAtlas::Current()
     return GameLocal<TextureAtlas>();
 }
 
-TextureAtlas::TextureAtlas() : _density(Screen::PixelsPerUnit()), _lastScreenSize(Screen::Size())
-{
-}
+TextureAtlas::TextureAtlas() : _density(Screen::PixelsPerUnit()), _lastScreenSize(Screen::Size()) {}
 
 TextureRegion TextureAtlas::RegionOf(const Sprite& sprite)
 {
