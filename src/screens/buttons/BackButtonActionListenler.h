@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Lets the back key click the button on the same object, once each time the button is shown. A button that something
+/// covers leaves the key to whatever lies above it.
+class BackButtonActionListenler : public Component {
+private:
+    void OnEnable() override { _clicked = false; }
+    void OnInput() override;
+
+    bool _clicked = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/popups/PopupBase.h"
+
+/// A question. The left button accepts and the right one declines, although their objects are named "Button_NO" and
+/// "Button_OK".
+class TwoButtonTitlePopup : public PopupBase {
+public:
+    void Load(EPopup type) override;
+    /// `onCompleteFunc` runs once the popup has finished opening, and never if it is answered before that.
+    void Init(std::string_view leftText, std::string_view rightText, Action leftAction, Action rightAction,
+              std::string_view descriptionText, Action onCompleteFunc);
+    /// Answers as the right button does.
+    void Decline();
+
+private:
+    void OnComplete();
+
+    Ref<Text> _descriptionText;
+    Ref<Button> _leftButton;
+    Ref<Button> _rightButton;
+    Action _rightAction;
+    Action _onCompleteFunc;
+};
