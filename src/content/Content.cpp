@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/canvases/popups/PopupTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "run/flow/SceneLoader.h"
 
@@ -7,6 +8,7 @@ namespace Content {
 
 void Register()
 {
+    RegisterPopupTemplates();
     Resources::RegisterScene(SceneLoader::LOADING_SCENE, BuildLoadingScene);
     Resources::RegisterScene(SceneLoader::GAME_SCENE, BuildGameScene);
 }

@@ -1,11 +1,14 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/canvases/run/RunCanvas.h"
 #include "run/flow/GameController.h"
 
 namespace Content {
 
 void BuildGameScene()
 {
+    BuildRunCanvas();
+
     // Components start in the order in which they are added, and the sign-in needs the controller started.
     Scene::Create("GameController").Add<GameController>();
 }

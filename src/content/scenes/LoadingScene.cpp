@@ -1,12 +1,26 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/canvases/loading/SplashCanvas.h"
+#include "engine/animation/TweenAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "run/flow/SceneLoader.h"
 
 namespace Content {
 
 void BuildLoadingScene()
 {
-    Scene::Create("SceneLoader").Add<SceneLoader>();
+    const SplashParts splash = BuildSplashCanvas();
+    auto& loader = Scene::Create("SceneLoader")
+                       .Add<SceneLoader>(SceneLoader::Wiring{
+                           .SplashCamera = splash.camera.Object(),
+                           .SplashCanvas = splash.canvas.Object(),
+                           .DummyForGun = Scene::Create("DummyForGun").SetActive(false),
+                           .LoadingImage = splash.loadingImage,
+                           .LoadingSlider = splash.loadingSlider,
+                       });
+    splash.splash.OnComplete.Bind([&loader] { loader.ShowTermForEditor(); });
 }
 
 } // namespace Content

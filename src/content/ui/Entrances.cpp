@@ -13,8 +13,9 @@ void Fade(SceneObject& object, float progress)
 /// Is solid early, since layers show through each other while they fade.
 void Pop(SceneObject& object, float progress)
 {
+    constexpr float START_SCALE = 0.8F;
     Fade(object, progress * 3);
-    object.SetLocalScale(Vec3(glm::mix(POP_START, 1.0F, Ease::OutBack(progress))));
+    object.SetLocalScale(Vec3(glm::mix(START_SCALE, 1.0F, Ease::OutBack(progress))));
 }
 
 } // namespace Content::Entrances

@@ -6,8 +6,6 @@
 namespace Content::Entrances {
 
 inline constexpr float SECONDS = 0.25F;
-/// The scale at which a pop begins.
-inline constexpr float POP_START = 0.8F;
 
 /// The object needs a CanvasGroup for these two.
 void Fade(SceneObject& object, float progress);

@@ -10,6 +10,9 @@ namespace Content::Theme {
 
 using namespace Palette;
 
+/// The buttons that go on, and those that decline.
+inline constexpr Color GO = Color::FromHex(0x74E03F);
+inline constexpr Color QUIET = Color::FromHex(0xA895FF);
 inline constexpr Color CLEAR{1, 1, 1, 0};
 /// What lies over the game behind a modal panel.
 inline constexpr Color DIM = Color::FromHex(0x191238).WithAlpha(0.72F);

@@ -1,0 +1,69 @@
+#include "content/canvases/loading/SplashCanvas.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "foundation/TagAndLayerInfo.h"
+
+namespace Content {
+namespace {
+
+constexpr float SPLASH_SECONDS = 1.4F;
+/// The shares of the splash in which the mark arrives and leaves.
+constexpr float MARK_ARRIVAL = 0.25F;
+constexpr float MARK_LEAVING = 0.12F;
+
+void PoseStudioMark(SceneObject& mark, float progress)
+{
+    const float arrived = Clamp01(progress / MARK_ARRIVAL);
+    mark.SetLocalScale(Vec3(glm::mix(0.6F, 1.0F, Ease::OutBack(arrived))));
+    mark.Get<CanvasGroup>().SetOpacity(std::min(2 * arrived, (1 - progress) / MARK_LEAVING));
+}
+
+TweenAnimation& AddStudioMark(SceneObject& canvas)
+{
+    const Element mark = Group(canvas, "Splash", Centre(0, 30, 330, 220));
+    mark->Add<CanvasGroup>();
+    Picture(mark, "Glow", Centre(0, 0, 560, 560), "UI/Fx/glow").Tint(Theme::VIOLET.WithAlpha(0.8F));
+    Picture(mark, "Mark", Stretch(), "UI/Logo/studio");
+    return mark->Add<TweenAnimation>(Tween{.duration = SPLASH_SECONDS,
+                                           .ease = Ease::Linear,
+                                           .autoPlay = true,
+                                           .ignoreTimeScale = true,
+                                           .apply = PoseStudioMark});
+}
+
+Element AddLoadingScreen(SceneObject& canvas)
+{
+    const Element screen = Cover(canvas, "LoadingImage", Theme::CLEAR).Hidden();
+    Picture(screen, "Backdrop", Centre(0, 0, 540, 1260), "UI/Loading/backdrop");
+    Rays(screen, Centre(0, 170, 520, 520), Theme::WHITE.WithAlpha(0.55F));
+    Picture(screen, "Logo", Centre(0, 170, 464, 174), "UI/Logo/title").Bob();
+    Panel(screen, "Tip", Centre(0, -50, 440, 140));
+    Icon(screen, "TipIcon", Centre(-200, 10, 60, 60), "star").Tilt(14);
+    Label(screen, "Text", Centre(0, -47, 380, 108), Theme::Body(23));
+    Bar(screen, "Slider", Centre(0, -160, 400, 32), Theme::SUN).Get<Slider>().SetValue(0);
+    return screen;
+}
+
+} // namespace
+
+SplashParts BuildSplashCanvas()
+{
+    Scene::Create("EventSystem").Add<EventSystem>();
+    auto& camera =
+        Scene::Create("SplashCamera").Add<Camera>(Camera::Setup{.skyTop = Theme::INK, .skyBottom = Theme::NIGHT});
+
+    const Element canvas = CanvasRoot("SplashCanvas", Theme::SPLASH_ORDER).Tag(TagAndLayerInfo::SceneLoaderUI);
+    TweenAnimation& splash = AddStudioMark(canvas);
+    const Element loading = AddLoadingScreen(canvas);
+    const Element termsLayer = Group(canvas, "Terms");
+    BusyIndicator(canvas);
+    Group(canvas, "PopupRoot");
+    return {camera, canvas.Get<Canvas>(), splash, loading.Get<Image>(), loading->Get<Slider>("Slider"), termsLayer};
+}
+
+} // namespace Content
