@@ -18,8 +18,7 @@ public:
     explicit LocalServices(const std::string& dataFolderPath);
     ~LocalServices();
 
-    /// Fills `OutsideServices` and joins the frame. Call it before the first scene loads: whoever joins first sees the
-    /// back key first, and the services' screens lie above everything else.
+    /// Fills `OutsideServices` and joins the frame. Call it before the first scene loads.
     void Install();
 
     /// All work until told otherwise, and each fails by itself. It may be called before `Install`.

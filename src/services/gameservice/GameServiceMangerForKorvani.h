@@ -10,6 +10,9 @@ class GameServiceMangerForKorvani : public Generic::MonoSingleton<GameServiceMan
 public:
     static constexpr std::string_view CLOUD_SAVE_KEY = "saveFileName";
 
+    /// What the game service calls an achievement on this platform; empty where it is not a phone.
+    static std::string AchievementId(EAchievment achievement);
+
     void Init();
 
     /// Reports the first achievement that has been earned but not yet confirmed, if there is one.

@@ -20,6 +20,9 @@ public:
         std::string filename;
         std::string iOSLink;
         std::string androidLink;
+
+        /// The store page for this platform.
+        const std::string& Link() const;
     };
 
     struct Wiring {
@@ -48,7 +51,7 @@ private:
     const GameInfo& FindGameInfo(ELinkedZeltoGame game) const;
     void UpdateRewardImage();
     void UpdateRewardValue();
-    void ProcessRewardDateForZeltoGameLink(double rewardValue);
+    static void ProcessRewardDateForZeltoGameLink(double rewardValue);
     static void UpdateSavedDataForRewardByZeltoLink();
 
     Wiring _wiring;

@@ -48,9 +48,10 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { RemoveHandlers(); }
 
     void AddHandlers();
+    void RemoveHandlers() const;
     void FillLabels() const;
     void OnServiceTermChanged(bool agreed);
     void OnAllAgree();
