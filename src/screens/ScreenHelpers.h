@@ -15,6 +15,8 @@ GameTextManager& Texts();
 const std::string& Localised(std::string_view key);
 /// Fills the first text on or below `path`, now and at every change of language.
 void Localise(const SceneObject& root, std::string_view path, std::string_view key);
+/// The titles over the gun's damage and speed, which the side panel and the result screen both keep in "Bg_Info".
+void LocaliseStatTitles(const SceneObject& info);
 
 /// A score in short form.
 const std::string& ShortNumber(std::int64_t value);

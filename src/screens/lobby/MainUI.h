@@ -14,10 +14,8 @@ class WeaponPanelUI;
 class MainUI : Pinned {
 public:
     void Init(SceneObject& root, WeaponPanelUI& weaponPanelUI, UpgradePanelUI& upgradePanelUI);
-    /// Every frame. While the lobby is hidden it does next to nothing, and so do the two steps below.
+    /// Every frame. While the lobby is hidden it does nothing.
     void UpdateUI();
-    void UpdatePgsLoginText();
-    void UpdateFacebookReward();
 
     void InitSound();
     /// Applies the saved sound and music switches.
@@ -56,7 +54,6 @@ private:
     void InitTutorial();
     void InitLabels() const;
     void UpdateDragonFruit();
-    void UpdateDailyFruitButton();
     void OpenDailyFruitPopup();
     void UpdateExtraModeUI();
     void UpdateStartButtonPosition(bool extraModeOffered);
@@ -65,7 +62,8 @@ private:
     void InitSettingPanel();
     void InitLanguageList() const;
     void InitLoginButton();
-    void ShowSettingPanel(bool show);
+    void ToggleSettingPanel();
+    void UpdatePgsLoginText();
     void LoginPgs();
 
     WeaponPanelUI* _weaponPanelUI = nullptr;
@@ -99,6 +97,7 @@ private:
     Ref<SceneObject> _dailyDraonFruitButton;
     Ref<Text> _dragonFruitText;
     Screens::Shown<int> _shownFruitCount;
+    ShownNumber _shownDailyBundle;
     /// Seconds until the daily bonus is next looked at.
     float _dailyFruitTimeChecker = 0;
 };

@@ -9,6 +9,9 @@ class MainUI;
 /// marks, and the free dragon's countdown.
 class PerspectiveUI : Pinned {
 public:
+    /// The id of the tween on "Camera_Ch_Info" that takes the panel out of sight.
+    static constexpr std::string_view PERSPECTIVE_MAIN_UI_MOVE_ID = "56";
+
     void Init(SceneObject& root, MainUI& mainUI);
     /// After the save has been replaced.
     void ReInit() { RefreshDragonTimer(); }

@@ -8,7 +8,7 @@ class SocialPageReward {
 public:
     /// `mark` shows while a visit would be rewarded.
     void Init(SceneObject& mark);
-    /// Offers the reward once the last one is old enough.
+    /// Shows the mark once the last reward is old enough.
     void Update();
     void GoToFaceBook();
     /// The game is in front again: ends a visit, if there was one.
@@ -17,11 +17,11 @@ public:
     void ShowQueuedPopup();
 
 private:
+    /// A stored date that cannot be read counts as no reward ever taken.
     bool IsDue();
 
     Ref<SceneObject> _faceBookRewardAlarmMark;
     bool _goToFaceBookPageFlag = false;
-    bool _facebookRewardRecivable = false;
     std::optional<double> _queuedReward;
     Screens::Shown<std::string> _lastRewardText;
     std::optional<LocalTime> _lastRewardDate;

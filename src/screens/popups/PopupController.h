@@ -46,7 +46,6 @@ public:
     PopupObjectPool& GetPopupObjectPool() const { return *_popupObjectPool; }
 
 private:
-    void MakePool();
     /// The popup of that kind, if one is shown.
     PopupBase* ShownPopup(EPopup kind);
     /// Puts a popup of that kind on its layer, for the caller to fill.

@@ -50,7 +50,6 @@ private:
         std::vector<OnPanel> _panels;
     };
 
-    void ShowLevelsAndPrices();
     void ShowPoints(std::int64_t points);
     void RefreshAfterUpgrade();
     /// Returns whether either upgrade is affordable.

@@ -6,7 +6,6 @@
 #include <map>
 
 class CharacterSelectUI;
-class UpgradePanelUI;
 class WeaponSelectUI;
 struct WeaponTable;
 
@@ -14,6 +13,10 @@ struct WeaponTable;
 class WeaponPanelUI : Pinned {
 public:
     using GunCells = std::vector<Ref<WeaponSelectUI>>;
+
+    static constexpr std::string_view OFFER_CELL_TEMPLATE = "UI/Prefabs/Lobby/Shop_Character";
+    /// The id of the tween that brings the attack pattern's picture in.
+    static constexpr std::string_view WEAPON_INFO_TWEEN_ID = "77";
 
     /// Every gun's cell, by owner, in table order.
     std::map<ECharacter, GunCells> WeaponSelectUIDic;
@@ -24,7 +27,7 @@ public:
     Ref<SceneObject> UnusedScrollCellRoot;
 
     /// Builds the cells and gives every character its gun. The carousel must be ready.
-    void Init(SceneObject& weaponPanel, UpgradePanelUI& upgradePanelUI);
+    void Init(SceneObject& weaponPanel);
     /// Fills the shop for the selected character and clears the stage for it.
     void Open();
 
@@ -50,8 +53,6 @@ public:
 
     /// Buys the shown character, or says why it cannot be bought.
     void PurchaseCharacter();
-    /// Takes the price of a gun or a character from the points.
-    static void Pay(double price);
     /// Brings the points, the marks and the cells up to date once a purchase is in the save.
     void RefreshAfterPurchase();
 
@@ -59,14 +60,14 @@ private:
     void BuildCells(SceneObject& templateCell);
     void AddOfferCell(const WeaponTable& lastGun);
     void EquipBasicWeapon();
-    void ListCell(SceneObject& cell, bool listed);
+    void ListCell(SceneObject& cell, bool listed) const;
+    void ShowSelectedCharacter();
     void ShowBrowsingWidgets(bool show);
     void Step(bool toTheRight);
     void Close();
     void AskToBuyCharacter();
     void ProcessBuySucess();
 
-    UpgradePanelUI* _upgradePanelUI = nullptr;
     ECharacter _charSort = ECharacter::Shering;
     Ref<SceneObject> _inGameShopScorePanel;
     Ref<ScrollView> _scrollRect;

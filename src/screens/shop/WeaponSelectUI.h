@@ -52,7 +52,7 @@ private:
     void FillWidgets();
     void LoadGameSaveData();
     bool IsNextInLine() const;
-    bool IsAffordable() const;
+    void SetCovered(bool covered);
     void ProcessClickEvent();
     void ProcessBuyRoutine();
     void UnlockNextGun(int weaponTid);

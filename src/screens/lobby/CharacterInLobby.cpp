@@ -1,0 +1,164 @@
+#include "screens/lobby/CharacterInLobby.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/TagAndLayerInfo.h"
+#include "foundation/save/GameSaveLoadManager.h"
+#include "foundation/tables/CharacterTable.h"
+#include "run/attack/AttackStyles.h"
+#include "run/flow/GameController.h"
+#include "run/flow/SceneLoader.h"
+#include "run/ship/CharacterInGame.h"
+#include "run/ship/WeaponData.h"
+
+namespace {
+
+constexpr Color SELECTED_COLOR = Color::FromBytes(182, 182, 182);
+constexpr Color UNSELECTED_COLOR = Color::FromBytes(58, 58, 58);
+constexpr std::string_view SELECTED_PARAMETER = "Selected";
+constexpr std::string_view LOCK_PARAMETER = "Lock";
+
+SceneObject* FindLobbyWeaponHand(SceneObject& model)
+{
+    SceneObject* hand = nullptr;
+    model.Visit(ESearch::IncludeInactive, [&hand](SceneObject& object) {
+        if (object.Tag() == TagAndLayerInfo::WeaponHand)
+            hand = &object;
+    });
+    return hand;
+}
+
+} // namespace
+
+CharacterInLobby::CharacterInLobby(const Wiring& wiring) : PosNum(wiring.PosNum), _characterSort(wiring.CharacterSort) {}
+
+CharacterInLobby::~CharacterInLobby() = default;
+
+void CharacterInLobby::Init()
+{
+    CharacterAttackBase = MakeAttackStyle(_characterSort);
+    InGameCharacter = GameController::Instance().InGameRoot->Get<CharacterInGame>(ShipNameOf(_characterSort));
+
+    const CharacterTable& row = *CharacterTable::Get(_characterSort);
+    _cashCharFlag = row.UnlockPrice < 0;
+    _charObstaceStandardHPFactor = row.BalanceFactor_StandardHP;
+
+    _animator = Object().Get<Animator>();
+    _lockRepresenterRoot = Object().Child("Locker");
+    _buyableRepresenter = _lockRepresenterRoot->Child("Open");
+    _nonBuyableRepresenter = _lockRepresenterRoot->Child("Lock");
+    _buyableFlagObj = _lockRepresenterRoot->Child("IconBuyMark");
+
+    MountGuns();
+    CollectToonRenderers();
+    ReInit();
+}
+
+void CharacterInLobby::ReInit()
+{
+    UpdateCharBuableMarkState(false);
+    LoadGameSaveData();
+    ChangeToNonSelectState();
+}
+
+void CharacterInLobby::MountGuns()
+{
+    const auto& gunsByOwner = SceneLoader::Instance().OutGamecharWeaponDic;
+    const auto guns = gunsByOwner.find(_characterSort);
+    if (guns == gunsByOwner.end()) {
+        Log::Error("무기생성 루틴에 문제 발생");
+        return;
+    }
+
+    _weaponDic = guns->second;
+    SceneObject* weaponHand = FindLobbyWeaponHand(Object());
+    for (const auto& [tid, gun] : _weaponDic) {
+        gun->SetParent(weaponHand, EKeep::LocalPose);
+        gun->SetLocalPosition(Vec3(0)).SetLocalRotation(NO_ROTATION).SetLocalScale(Vec3(1));
+    }
+}
+
+/// The guns dim with their owner. The padlock does not: it is there to be seen.
+void CharacterInLobby::CollectToonRenderers()
+{
+    for (SceneObject* part : Object().Children()) {
+        if (part == _lockRepresenterRoot)
+            continue;
+        for (MeshRenderer* renderer : part->FindAllInChildren<MeshRenderer>(ESearch::IncludeInactive))
+            _toonRenderers.emplace_back(renderer);
+    }
+}
+
+void CharacterInLobby::LoadGameSaveData()
+{
+    const auto& saves = GameSaveLoadManager::Instance();
+    _buyableFlag = _cashCharFlag || saves.SavedData.CurrentBuyableCharTid == static_cast<int>(_characterSort);
+    if (CharacterTable::Get(_characterSort)->IsLocked == 1 && !saves.IsUnlockedCharacter(_characterSort))
+        MakeLock();
+    else
+        MakeUnlock();
+}
+
+void CharacterInLobby::ChangeToSelectState()
+{
+    if (!_lockFlag)
+        SetLook(SELECTED_COLOR, true);
+}
+
+void CharacterInLobby::ChangeToNonSelectState()
+{
+    SetLook(UNSELECTED_COLOR, false);
+}
+
+void CharacterInLobby::SetLook(Color color, bool selected)
+{
+    _animator->SetBool(SELECTED_PARAMETER, selected);
+    for (MeshRenderer* renderer : _toonRenderers) {
+        for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
+            if (Material& material = renderer->GetMaterial(slot); material.shader == EShader::Toon)
+                material.color = color;
+        }
+    }
+}
+
+void CharacterInLobby::MakeLock()
+{
+    _animator->SetBool(LOCK_PARAMETER, true);
+    ChangeToNonSelectState();
+    _lockFlag = true;
+    _lockRepresenterRoot->SetActive(true);
+    SetBuyableState(_buyableFlag);
+}
+
+void CharacterInLobby::MakeUnlock()
+{
+    _animator->SetBool(LOCK_PARAMETER, false);
+    _lockFlag = false;
+    _lockRepresenterRoot->SetActive(false);
+}
+
+void CharacterInLobby::ProcessBuySucess()
+{
+    MakeUnlock();
+    ChangeToSelectState();
+}
+
+void CharacterInLobby::SetBuyableState(bool buyable)
+{
+    _buyableFlag = buyable;
+    _buyableRepresenter->SetActive(buyable);
+    _nonBuyableRepresenter->SetActive(!buyable);
+}
+
+void CharacterInLobby::UpdateCharBuableMarkState(bool affordable)
+{
+    _buyableFlagObj->SetActive(affordable);
+}
+
+void CharacterInLobby::ChangeWeaponModel(const WeaponData& weaponData)
+{
+    for (const auto& [tid, gun] : _weaponDic)
+        gun->SetActive(tid == weaponData.WeaponTid);
+    if (_weaponDic.contains(weaponData.WeaponTid))
+        CurrentEquipWeapon = &weaponData;
+}

@@ -1,0 +1,17 @@
+#include "screens/popups/OneButtonNoTitlePopup.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void OneButtonNoTitlePopup::Load(EPopup type)
+{
+    PopupBase::Load(type);
+    _descriptionText = Object().GetInChildren<Text>("Window/Panel/Text_Detail");
+    _leftButton = Object().GetInChildren<Button>("Window/Panel/Button_OK");
+}
+
+void OneButtonNoTitlePopup::Init(std::string_view leftText, Action leftAction, std::string_view descriptionText)
+{
+    BindButton(*_leftButton, leftText, std::move(leftAction));
+    _descriptionText->SetText(descriptionText);
+}

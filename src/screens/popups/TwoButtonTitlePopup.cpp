@@ -1,0 +1,40 @@
+#include "screens/popups/TwoButtonTitlePopup.h"
+
+#include "engine/animation/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/utility/Extension.h"
+
+void TwoButtonTitlePopup::Load(EPopup type)
+{
+    PopupBase::Load(type);
+    _descriptionText = Object().GetInChildren<Text>("Window/Panel/Text_Detail");
+    _leftButton = Object().GetInChildren<Button>("Window/Panel/Button_NO");
+    _rightButton = Object().GetInChildren<Button>("Window/Panel/Button_OK");
+}
+
+void TwoButtonTitlePopup::Init(std::string_view leftText, std::string_view rightText, Action leftAction,
+                               Action rightAction, std::string_view descriptionText, Action onCompleteFunc)
+{
+    _rightAction = std::move(rightAction);
+    _onCompleteFunc = std::move(onCompleteFunc);
+    BindButton(*_leftButton, leftText, std::move(leftAction));
+    BindButton(*_rightButton, rightText, _rightAction);
+    _descriptionText->SetText(descriptionText);
+
+    if (TweenAnimation* tween = ShowTween()) {
+        tween->OnComplete.RemoveAllListeners();
+        tween->OnComplete.AddListener([this] { OnComplete(); });
+    }
+}
+
+void TwoButtonTitlePopup::Decline()
+{
+    Hide();
+    Generic::Extension::SafeInvoke(_rightAction);
+}
+
+void TwoButtonTitlePopup::OnComplete()
+{
+    Generic::Extension::SafeInvoke(std::exchange(_onCompleteFunc, {}));
+}
