@@ -54,13 +54,25 @@ GameController::GameController()
 
 GameController::~GameController() = default;
 
-bool GameController::NoADFlag() { return GameSaveLoadManager::Instance().SavedData.NoAD; }
+bool GameController::NoADFlag()
+{
+    return GameSaveLoadManager::Instance().SavedData.NoAD;
+}
 
-CharacterChangeUI& GameController::GetCharacterChangeUI() const { return _mainUI->GetCharacterChangeUI(); }
+CharacterChangeUI& GameController::GetCharacterChangeUI() const
+{
+    return _mainUI->GetCharacterChangeUI();
+}
 
-InGameSceneEffectUI& GameController::GetInGameSceneEffectUI() const { return _inGameUI->GetInGameSceneEffectUI(); }
+InGameSceneEffectUI& GameController::GetInGameSceneEffectUI() const
+{
+    return _inGameUI->GetInGameSceneEffectUI();
+}
 
-SceneObject& GameController::Indicator() const { return _mainUI->Indicator(); }
+SceneObject& GameController::Indicator() const
+{
+    return _mainUI->Indicator();
+}
 
 CharacterInLobby& GameController::SelectedCharacter() const
 {
@@ -118,7 +130,7 @@ void GameController::InitScreens()
     _mainUI->Init(lobby, *_weaponPanelUI, *_upgradePanelUI);
     _inGameUI->Init(Scene::WithTag(TagAndLayerInfo::InGameUITag), *_upgradePanelUI);
     _perspectiveUI->Init(Scene::WithTag(TagAndLayerInfo::PerspectiveMainUITag), *_mainUI);
-    _weaponPanelUI->Init(lobby.Child("Panel_Weapon"), *_upgradePanelUI);
+    _weaponPanelUI->Init(lobby.Child("Panel_Weapon"));
     _upgradePanelUI->Init(_inGameUI->ResultOnNoAdsPanelInGame(), _inGameUI->ExtraModeResultPanel(),
                           lobby.Child("Panel_Upgrade"), *_mainUI, *_inGameUI, *_weaponPanelUI, *_perspectiveUI);
     _weaponPanelUI->MakeRotateButtonDisable();
@@ -164,8 +176,6 @@ void GameController::Update()
 {
     CheckADEvent();
     _mainUI->UpdateUI();
-    _mainUI->UpdatePgsLoginText();
-    _mainUI->UpdateFacebookReward();
     _inGameUI->UpdateUI();
     _perspectiveUI->UpdateUI();
     _upgradePanelUI->UpdateUI();
@@ -195,7 +205,10 @@ void GameController::MakeDragonRun()
                                          _ingameCharacter->EquippedCharacter().GetBulletController());
 }
 
-void GameController::MakeDragonDead() { DragonManager::Instance().MakeAllDead(); }
+void GameController::MakeDragonDead()
+{
+    DragonManager::Instance().MakeAllDead();
+}
 
 void GameController::MakeDragonDefaultState()
 {
