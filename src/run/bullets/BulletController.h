@@ -10,6 +10,8 @@ public:
 
     /// The bullets in flight.
     std::vector<Bullet*> AllBulletList;
+    /// The parent of every bullet.
+    Ref<SceneObject> BulletRoot;
 
     void Init();
     /// Makes two seconds' worth of bullets ahead of a run.

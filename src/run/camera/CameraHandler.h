@@ -74,7 +74,6 @@ private:
     Ref<SceneObject> _dragonFruitObj;
 
     bool _colorChangeAnimFlag = false;
-    bool _firstHalfColorChangeAnimEndFlag = false;
     float _colorChangeDurationTime = 0;
     Color _originColor;
 };

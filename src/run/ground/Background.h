@@ -12,7 +12,8 @@
 class Background : public Component {
 public:
     static constexpr float PLANE_SIZE = 30;
-    /// A tile has the children "Ground", "Level0" (the basic rail), "Level1" to "Level9" and "Level_Extra".
+    /// A tile has the children "Ground", "Level0" (the basic rail), "Level1" to "Level9" and "Level_Extra". Of the
+    /// rails only "Level0" starts active.
     static constexpr int LAST_LEVEL_RAIL = 9;
 
     struct Wiring {

@@ -13,6 +13,9 @@ using LevelList = std::vector<IBalanceTableAdapter*>;
 /// The `StartBlockCount` of the level that follows the opening rows.
 inline constexpr int FIRST_LEVEL_START = -1;
 
+/// How long the ground and the fog take to turn to a new level's colour.
+inline constexpr float LEVEL_COLOR_SECONDS = 1;
+
 /// The colour of a level's ground and fog.
 inline Color ColorOf(IBalanceTableAdapter& level)
 {

@@ -7,7 +7,6 @@
 #include <array>
 
 class CharacterAttackPropertyBase;
-class DragonPosition;
 class Obstacle;
 struct WeaponData;
 
@@ -43,8 +42,6 @@ public:
     void ProcessDead();
 
     CharacterAttackPropertyBase& EquippedCharacter() const { return *_equippedCharacter; }
-    /// The dragons' slots beside the ship.
-    DragonPosition& GetDragonPosition() const;
 
     /// Units a second.
     float GetBulletSpeed() const { return _bulletMoveSpeed; }
@@ -79,9 +76,6 @@ private:
     void ShowEquippedGun();
     void ComputeCombatNumbers();
     void ProcessFiring();
-    void Shoot();
-    void MakeFireEffect() const;
-    void PlayShotSound() const;
 
     // CharacterInGame.Movement.cpp
     void InitMoveHandler();
@@ -106,8 +100,8 @@ private:
     CharacterAttackPropertyBase* _equippedCharacter = nullptr;
     const WeaponData* _weaponData = nullptr;
     bool _fireEffectEnableFlag = true;
+    /// It has been set up for its first run.
     bool _initFlag = false;
-    bool _firstInitFlag = false;
 
     int _originCharBulletDamage = 0;
     int _originBulletWithWeaponDamage = 0;

@@ -1,0 +1,61 @@
+#include "run/obstacles/BlockLook.h"
+
+#include <array>
+
+namespace BlockLook {
+namespace {
+
+struct ColorStop {
+    float fraction;
+    Color color;
+};
+
+constexpr std::array<ColorStop, 4> HP_COLORS{{
+    {0.4F, Color::FromBytes(0, 160, 30)},
+    {0.6F, Color::FromBytes(255, 237, 0)},
+    {0.9F, Color::FromBytes(255, 90, 0)},
+    {1.0F, Color::FromBytes(186, 28, 10)},
+}};
+
+constexpr float HALF_EFFECT_DURATION = 0.1F;
+const Vec3 POPPED_NUMBER_SCALE{1.4F, 2.7F, 1};
+
+} // namespace
+
+Color ColorAt(float fraction)
+{
+    for (std::size_t index = 1; index < HP_COLORS.size(); ++index) {
+        const ColorStop& low = HP_COLORS[index - 1];
+        const ColorStop& high = HP_COLORS[index];
+        if (fraction < high.fraction)
+            return Lerp(low.color, high.color, (fraction - low.fraction) / (high.fraction - low.fraction));
+    }
+    return HP_COLORS.back().color;
+}
+
+float HeightAt(float fraction)
+{
+    return Lerp(MIN_HEIGHT_FOR_OBSTACLE, MAX_HEIGHT_FOR_OBSTACLE, fraction);
+}
+
+void NumberPop::Restart()
+{
+    Stop();
+    _running = true;
+}
+
+/// The second half counts from the pop's start, so it begins halfway down: the number snaps back rather than sinks.
+Vec3 NumberPop::Advance(float seconds)
+{
+    _elapsed += seconds;
+    if (_elapsed <= HALF_EFFECT_DURATION)
+        return Lerp(NUMBER_SCALE, POPPED_NUMBER_SCALE, _elapsed / HALF_EFFECT_DURATION);
+    if (!std::exchange(_shrinking, true))
+        _elapsed = HALF_EFFECT_DURATION;
+    if (_elapsed <= 2 * HALF_EFFECT_DURATION)
+        return Lerp(POPPED_NUMBER_SCALE, NUMBER_SCALE, _elapsed / (2 * HALF_EFFECT_DURATION));
+    Stop();
+    return NUMBER_SCALE;
+}
+
+} // namespace BlockLook
