@@ -8,7 +8,7 @@
 #include "run/obstacles/ObstacleController.h"
 #include "run/obstacles/RowRules.h"
 #include "run/ship/CharacterInGame.h"
-#include "screens/carousel/CharacterInLobby.h"
+#include "screens/lobby/CharacterInLobby.h"
 
 void ObstacleRoot::Load(EObstacle type)
 {

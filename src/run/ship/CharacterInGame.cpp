@@ -1,5 +1,6 @@
 #include "run/ship/CharacterInGame.h"
 
+#include "dragons/pets/DragonPosition.h"
 #include "engine/animation/Animator.h"
 #include "foundation/GameFactor.h"
 #include "foundation/TagAndLayerInfo.h"
@@ -124,6 +125,11 @@ void CharacterInGame::ProcessDead()
         MakeAnim(EAnimState::Death);
         ObstacleController::Instance().DestroyAllObstacleRootForInGame();
     });
+}
+
+DragonPosition& CharacterInGame::GetDragonPosition() const
+{
+    return Object().GetInChildren<DragonPosition>();
 }
 
 float CharacterInGame::GetObstacleReferenceBulletDamage() const

@@ -7,6 +7,7 @@
 #include <array>
 
 class CharacterAttackPropertyBase;
+class DragonPosition;
 class Obstacle;
 struct WeaponData;
 
@@ -42,6 +43,8 @@ public:
     void ProcessDead();
 
     CharacterAttackPropertyBase& EquippedCharacter() const { return *_equippedCharacter; }
+    /// The dragons' slots beside the ship.
+    DragonPosition& GetDragonPosition() const;
 
     /// Units a second.
     float GetBulletSpeed() const { return _bulletMoveSpeed; }
