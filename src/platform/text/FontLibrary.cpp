@@ -64,7 +64,7 @@ FontLibrary::FontLibrary()
     pango_context_set_round_glyph_positions(_context.get(), FALSE);
 }
 
-Owned<PangoLayout> FontLibrary::NewLayout(std::string_view language)
+OwnedGObject<PangoLayout> FontLibrary::NewLayout(std::string_view language)
 {
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), FamilyListFor(language).c_str());
@@ -72,7 +72,7 @@ Owned<PangoLayout> FontLibrary::NewLayout(std::string_view language)
     pango_font_description_set_absolute_size(font.get(), UNITS_PER_EM);
 
     pango_context_set_language(_context.get(), pango_language_from_string(std::string(language).c_str()));
-    Owned<PangoLayout> layout(pango_layout_new(_context.get()));
+    OwnedGObject<PangoLayout> layout(pango_layout_new(_context.get()));
     pango_layout_set_font_description(layout.get(), font.get());
     return layout;
 }
@@ -82,7 +82,7 @@ Engine::GlyphId FontLibrary::IdOf(PangoFont& font, bool heavy, PangoGlyph glyph)
     auto face =
         std::ranges::find_if(_faces, [&](const Face& met) { return met.font.get() == &font && met.heavy == heavy; });
     if (face == _faces.end())
-        face = _faces.insert(face, {Owned<PangoFont>(g_object_ref(&font)), heavy, GrowthOf(font, heavy)});
+        face = _faces.insert(face, {OwnedGObject<PangoFont>(g_object_ref(&font)), heavy, GrowthOf(font, heavy)});
     return static_cast<Engine::GlyphId>(face - _faces.begin()) << GLYPH_INDEX_BITS | (glyph & GLYPH_INDEX_MASK);
 }
 

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "engine/text/ITextShaper.h"
+#include "platform/Owned.h"
 
 #include <pango/pangocairo.h>
 
-#include <memory>
-
 namespace Platform {
 
-/// Owns what a C library frees with `Release`.
-template <auto Release>
-struct ReleaseWith {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class T, auto Release = g_object_unref>
-using Owned = std::unique_ptr<T, ReleaseWith<Release>>;
+template <class T>
+using OwnedGObject = Owned<T, g_object_unref>;
 
 /// The game's choice of typefaces, and the faces that shaping has met so far.
 class FontLibrary {
@@ -35,20 +28,20 @@ public:
     FontLibrary();
 
     /// An empty layout, set in the typefaces for that language.
-    Owned<PangoLayout> NewLayout(std::string_view language);
+    OwnedGObject<PangoLayout> NewLayout(std::string_view language);
 
     Engine::GlyphId IdOf(PangoFont& font, bool heavy, PangoGlyph glyph);
     Glyph Find(Engine::GlyphId id) const;
 
 private:
     struct Face {
-        Owned<PangoFont> font;
+        OwnedGObject<PangoFont> font;
         bool heavy;
         float growth;
     };
 
-    Owned<PangoFontMap> _fontMap;
-    Owned<PangoContext> _context;
+    OwnedGObject<PangoFontMap> _fontMap;
+    OwnedGObject<PangoContext> _context;
     std::vector<Face> _faces;
 };
 

@@ -117,7 +117,7 @@ FontLibrary& PangoTextShaper::Fonts()
 
 ShapedText PangoTextShaper::Shape(const ShapeRequest& request)
 {
-    const Owned<PangoLayout> layout = Fonts().NewLayout(request.language);
+    const OwnedGObject<PangoLayout> layout = Fonts().NewLayout(request.language);
     const Owned<char, g_free> text(g_utf8_make_valid(request.text.data(), std::ssize(request.text)));
     pango_layout_set_text(layout.get(), text.get(), -1);
     if (request.wrapWidth != UNLIMITED) {

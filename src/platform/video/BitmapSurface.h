@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
-#include "platform/video/SdlHandle.h"
+#include "platform/Owned.h"
 
 #include <SDL_surface.h>
 
 namespace Platform {
 
-using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// A copy of the pixels; empty for null.
 Engine::Bitmap BitmapOf(SDL_Surface* surface);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Pinned.h"
-#include "platform/video/SdlHandle.h"
+#include "platform/Owned.h"
 
 #include <SDL_video.h>
 #include <glm/vec2.hpp>
@@ -21,8 +21,8 @@ public:
     glm::ivec2 PixelSize() const;
 
 private:
-    SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
-    SdlHandle<void, SDL_GL_DeleteContext> _context;
+    Owned<SDL_Window, SDL_DestroyWindow> _window;
+    Owned<void, SDL_GL_DeleteContext> _context;
 };
 
 } // namespace Platform

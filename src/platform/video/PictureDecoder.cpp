@@ -31,13 +31,13 @@ float SvgLength(std::string_view svg, std::string_view attribute)
 Surface LoadSvg(const std::string& file, float scale)
 {
     std::size_t size = 0;
-    const SdlHandle<char, SDL_free> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
+    const Owned<char, SDL_free> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
     if (!text)
         return nullptr;
     const auto pixels = [&](std::string_view attribute) {
         return static_cast<int>(std::lround(SvgLength({text.get(), size}, attribute) * scale));
     };
-    const SdlHandle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.get(), static_cast<int>(size)));
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.get(), static_cast<int>(size)));
     return stream ? Surface(IMG_LoadSizedSVG_RW(stream.get(), pixels("width"), pixels("height"))) : nullptr;
 }
 
@@ -53,7 +53,7 @@ Engine::Bitmap PictureDecoder::Decode(const std::string& file, float scale)
 
 Engine::AnimatedBitmap PictureDecoder::DecodeAnimation(const std::string& file)
 {
-    const SdlHandle<IMG_Animation, IMG_FreeAnimation> source(IMG_LoadAnimation(file.c_str()));
+    const Owned<IMG_Animation, IMG_FreeAnimation> source(IMG_LoadAnimation(file.c_str()));
     if (!source || source->count == 0) {
         ReportUnreadablePicture(file);
         return {};
