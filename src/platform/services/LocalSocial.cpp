@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "platform/services/Dispatcher.h"
 
+#include <utility>
+
 namespace Platform {
 
 void LocalSocial::Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideGame)
