@@ -67,7 +67,8 @@ struct GlyphContours {
 
 GlyphContours TraceGlyph(const FontLibrary::Glyph& glyph, float size)
 {
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    // Cairo leaves out glyphs that lie outside the surface, so this one has no bounds.
+    const CairoSurface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const CairoCanvas canvas(cairo_create(surface.get()));
     cairo_set_font_face(canvas.get(), glyph.face);
     cairo_set_font_size(canvas.get(), size);
