@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/canvases/popups/PopupTemplates.h"
+#include "content/guns/Guns.h"
+#include "content/lobby/LobbyTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "run/flow/SceneLoader.h"
 
@@ -9,6 +11,8 @@ namespace Content {
 void Register()
 {
     RegisterPopupTemplates();
+    RegisterGunTemplates();
+    RegisterLobbyTemplates();
     Resources::RegisterScene(SceneLoader::LOADING_SCENE, BuildLoadingScene);
     Resources::RegisterScene(SceneLoader::GAME_SCENE, BuildGameScene);
 }

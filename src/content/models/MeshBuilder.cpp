@@ -90,6 +90,25 @@ MeshBuilder& MeshBuilder::Faceted()
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Smoothed()
+{
+    std::map<std::array<float, 3>, Vec3> sums;
+    const auto sumAt = [&sums](Vec3 point) -> Vec3& {
+        return sums.try_emplace({point.x, point.y, point.z}, 0.0F).first->second;
+    };
+    const auto positionAt = [this](std::size_t corner) { return _mesh.vertices[_mesh.indices[corner]].position; };
+    for (std::size_t first = 0; first < _mesh.indices.size(); first += 3) {
+        const std::array corners{positionAt(first), positionAt(first + 1), positionAt(first + 2)};
+        for (const Vec3 corner : corners)
+            sumAt(corner) += glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    }
+    for (MeshVertex& vertex : _mesh.vertices) {
+        if (const Vec3 sum = sumAt(vertex.position); glm::length(sum) > 0)
+            vertex.normal = glm::normalize(sum);
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::At(Vec3 offset)
 {
     for (MeshVertex& vertex : _mesh.vertices)

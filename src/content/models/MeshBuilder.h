@@ -35,6 +35,8 @@ public:
     MeshBuilder& PaintFaces(const std::function<Color(Vec3 centre)>& colorAt);
     /// Gives each triangle its own normal, for gems and rocks.
     MeshBuilder& Faceted();
+    /// Works the normals out anew, shared by all triangles that meet at a point: after a strong Warp, or across seams.
+    MeshBuilder& Smoothed();
 
     /// Moves by an offset.
     MeshBuilder& At(Vec3 offset);
