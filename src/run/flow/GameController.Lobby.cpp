@@ -28,7 +28,10 @@ float ShownAttackSpeedOf(const CharacterInLobby& character)
 
 } // namespace
 
-void GameController::UpdateAttackDamageText() { UpdateAttackDamageTextForSpecificChar(SelectedCharacter().CharacterSort()); }
+void GameController::UpdateAttackDamageText()
+{
+    UpdateAttackDamageTextForSpecificChar(SelectedCharacter().CharacterSort());
+}
 
 void GameController::UpdateAttackDamageTextForSpecificChar(ECharacter charSort)
 {
@@ -88,7 +91,10 @@ void GameController::ReInitWeapons()
     }
 }
 
-void GameController::ReInitLobbyCharacters() { GetCharacterChangeUI().ReInit(); }
+void GameController::ReInitLobbyCharacters()
+{
+    GetCharacterChangeUI().ReInit();
+}
 
 void GameController::UpdateAccumScoreInLobby(double addedValue)
 {
@@ -112,7 +118,7 @@ void GameController::ManageDragons()
     _mainUI->Hide();
     _perspectiveUI->Hide();
     _dragonSelection->Show();
-    _dragonUI->Show(_dragonSelection->CurrentDragonObject());
+    _dragonUI->Show(*_dragonSelection->CurrentDragonObject());
 }
 
 void GameController::ExitDragonManagement()
@@ -178,4 +184,7 @@ void GameController::SetBulletDamage(int inputValue)
         _ingameCharacter->SetBulletDamage(inputValue);
 }
 
-void GameController::SetObstacleHPDecisionValue(float inputValue) { GameFactor::SetObstacleDamageDecisionValue(inputValue); }
+void GameController::SetObstacleHPDecisionValue(float inputValue)
+{
+    GameFactor::SetObstacleDamageDecisionValue(inputValue);
+}

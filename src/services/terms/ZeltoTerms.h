@@ -40,6 +40,8 @@ public:
 
     OnTermsCompletedEvent onTermComplete;
 
+    const Wiring& GetWiring() const { return _wiring; }
+
     static bool IsRead();
     static bool IsDisabledNightPush();
 
