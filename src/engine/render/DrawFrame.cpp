@@ -26,8 +26,7 @@ void DrawSky(DrawList& list, const Camera::Setup& camera, EPass pass)
     list.AddVertex({1, -1, SKY_DEPTH, 1}, bottom);
     list.AddVertex({1, 1, SKY_DEPTH, 1}, top);
     list.AddVertex({-1, 1, SKY_DEPTH, 1}, top);
-    list.AddTriangle(first, first + 1, first + 2);
-    list.AddTriangle(first, first + 2, first + 3);
+    list.AddQuadrilateral(first);
 }
 
 void DrawCamera(const Camera& camera, DrawList& list)

@@ -77,8 +77,7 @@ void DrawList::AddQuad(const Mat4& transform, const Quad& quad)
     AddVertex(corners[1], bottom, {uv.max.x, uv.min.y});
     AddVertex(corners[2], top, uv.max);
     AddVertex(corners[3], top, {uv.min.x, uv.max.y});
-    AddTriangle(first, first + 1, first + 2);
-    AddTriangle(first, first + 2, first + 3);
+    AddQuadrilateral(first);
 }
 
 std::span<const DrawBatch> DrawList::Batches() const

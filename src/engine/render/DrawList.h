@@ -103,6 +103,13 @@ public:
         _batches.back().indexCount += 3;
     }
 
+    /// Of the four vertices from `first` on, which go round it.
+    void AddQuadrilateral(std::uint32_t first)
+    {
+        AddTriangle(first, first + 1, first + 2);
+        AddTriangle(first, first + 2, first + 3);
+    }
+
     Color Background() const { return _background; }
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }

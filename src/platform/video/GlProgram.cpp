@@ -30,7 +30,7 @@ in vec4 color;
 in vec2 uv;
 out vec4 pixel;
 
-const vec3 SHADE = vec3(0.76, 0.70, 0.88);
+const vec3 SHADE = vec3(0.82, 0.73, 0.88);
 const float HIGHLIGHT = 0.16;
 const float EDGE_SHARPNESS = 28.0;
 
@@ -84,7 +84,8 @@ GlProgram::GlProgram(EKind kind)
         std::array<char, 256> log{};
         glGetProgramInfoLog(_name, log.size(), nullptr, log.data());
         const std::string_view reason = log.data();
-        throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", reason.substr(0, reason.find('\n'))));
+        throw std::runtime_error(
+            fmt::format("the graphics driver refuses a shader: {}", reason.substr(0, reason.find('\n'))));
     }
 }
 

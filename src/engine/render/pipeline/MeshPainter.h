@@ -26,22 +26,15 @@ private:
         unsigned outCode = 0;
     };
 
-    struct ShadedVertex {
-        Vec4 position;
-        DrawVertex::Bytes color;
-    };
-
+    /// Without a viewpoint both sides of each face show.
     void PaintSurface(DrawList& list, const PreparedMesh& mesh, const Mat4& toClip, const SurfaceShader& shader,
                       std::optional<Vec4> viewpoint);
-    void PaintOutline(DrawList& list, const PreparedMesh& mesh, const Mat4& toClip, const SurfaceShader& shader,
-                      Vec4 viewpoint, Vec2 width);
-
-    template <class Shade>
-    void AddTriangle(DrawList& list, const PreparedMesh::Triangle& triangle, const Shade& shade);
+    /// Follows PaintSurface, whose findings it uses.
+    void PaintOutline(CameraView& view, const PreparedMesh& mesh, const Mat4& toClip, const SurfaceShader& shader,
+                      float width, bool mirrored) const;
 
     std::vector<Emitted> _emitted;
-    /// For each corner, whether a face that is turned to the viewer meets it.
-    std::vector<std::uint8_t> _touchesFront;
+    std::vector<std::uint8_t> _faceShows;
 };
 
 } // namespace Engine

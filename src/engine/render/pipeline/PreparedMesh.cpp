@@ -2,25 +2,114 @@
 
 #include "engine/core/GameLocal.h"
 
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace Engine {
 namespace {
 
-/// Vertices in one cell of a grid this fine count as one corner.
+/// Vertices in one cell of a grid this fine count as one corner, whatever their normals and colours.
 constexpr float WELD_CELLS_PER_UNIT = 4096;
+/// Faces whose normals agree better than this lie in one plane.
+constexpr float FLAT_COSINE = 0.99999F;
+/// Faces whose normals disagree more than this are the two sides of a sheet.
+constexpr float SHEET_COSINE = -0.999F;
 
-using WeldCell = std::array<long, 3>;
+/// One face's side of an edge.
+struct HalfEdge {
+    /// The same for all that lie along one edge.
+    std::uint32_t edge;
+    bool ascending;
+    std::array<std::uint16_t, 2> vertices;
+    std::uint32_t face;
+};
 
-WeldCell WeldCellOf(Vec3 position)
+/// Numbers the vertices so that those at one position get the same number.
+std::vector<std::uint32_t> WeldedCorners(const Mesh& mesh)
 {
-    const Vec3 scaled = position * WELD_CELLS_PER_UNIT;
-    return {std::lround(scaled.x), std::lround(scaled.y), std::lround(scaled.z)};
+    std::vector<std::pair<std::array<long, 3>, std::size_t>> byCell;
+    byCell.reserve(mesh.vertices.size());
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const Vec3 cell = vertex.position * WELD_CELLS_PER_UNIT;
+        byCell.push_back({{std::lround(cell.x), std::lround(cell.y), std::lround(cell.z)}, byCell.size()});
+    }
+    std::ranges::sort(byCell);
+
+    std::vector<std::uint32_t> corners(byCell.size());
+    std::uint32_t corner = 0;
+    for (std::size_t rank = 1; rank < byCell.size(); ++rank) {
+        corner += byCell[rank].first != byCell[rank - 1].first ? 1 : 0;
+        corners[byCell[rank].second] = corner;
+    }
+    return corners;
 }
 
-float AngleBetween(Vec3 first, Vec3 second)
+std::vector<PreparedMesh::Face> FacesOf(const Mesh& mesh)
 {
-    return std::atan2(glm::length(glm::cross(first, second)), glm::dot(first, second));
+    std::vector<PreparedMesh::Face> faces;
+    faces.reserve(mesh.indices.size() / 3);
+    for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+        const std::array vertices{mesh.indices[index], mesh.indices[index + 1], mesh.indices[index + 2]};
+        const auto point = [&](std::size_t corner) { return mesh.vertices.at(vertices[corner]).position; };
+        const Vec3 area = glm::cross(point(1) - point(0), point(2) - point(0));
+        if (const float length = glm::length(area); length > 0)
+            faces.push_back({Vec4(area, -glm::dot(area, point(0))) / length, vertices});
+    }
+    return faces;
+}
+
+/// Sorted by edge.
+std::vector<HalfEdge> HalfEdgesOf(const PreparedMesh& prepared)
+{
+    const std::vector<std::uint32_t> corners = WeldedCorners(*prepared.mesh);
+    std::vector<HalfEdge> halves;
+    halves.reserve(prepared.faces.size() * 3);
+    for (std::uint32_t face = 0; face < prepared.faces.size(); ++face) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const std::array ends{prepared.faces[face].vertices[side], prepared.faces[face].vertices[(side + 1) % 3]};
+            const auto [low, high] = std::minmax(corners[ends[0]], corners[ends[1]]);
+            halves.push_back({low << 16 | high, corners[ends[0]] == low, ends, face});
+        }
+    }
+    std::ranges::sort(halves, {}, &HalfEdge::edge);
+    return halves;
+}
+
+/// Where more than two faces meet, as within a two-sided sheet, each continues into the one that is most like it.
+std::optional<PreparedMesh::Ridge> RidgeAt(const PreparedMesh& prepared, const HalfEdge& half,
+                                           std::span<const HalfEdge> alongEdge)
+{
+    const auto normalOf = [&](const HalfEdge& side) { return Vec3(prepared.faces[side.face].plane); };
+    const auto likeness = [&](const HalfEdge& other) {
+        return other.ascending ? -UNLIMITED : glm::dot(normalOf(half), normalOf(other));
+    };
+    const HalfEdge& partner = *std::ranges::max_element(alongEdge, {}, likeness);
+    if (partner.ascending || likeness(partner) > FLAT_COSINE)
+        return std::nullopt;
+
+    const Vec3 along = prepared.Point(half.vertices[1]) - prepared.Point(half.vertices[0]);
+    const bool convex = glm::dot(glm::cross(normalOf(half), normalOf(partner)), along) > 0;
+    if (!convex && likeness(partner) > SHEET_COSINE)
+        return std::nullopt;
+    return PreparedMesh::Ridge{half.vertices, {half.face, partner.face}};
+}
+
+std::vector<PreparedMesh::Ridge> RidgesOf(const PreparedMesh& prepared)
+{
+    const std::vector<HalfEdge> halves = HalfEdgesOf(prepared);
+    std::vector<PreparedMesh::Ridge> ridges;
+    for (auto first = halves.begin(); first != halves.end();) {
+        const auto last =
+            std::find_if(first, halves.end(), [&](const HalfEdge& half) { return half.edge != first->edge; });
+        const std::span<const HalfEdge> alongEdge(first, last);
+        for (const HalfEdge& half : alongEdge) {
+            if (const auto ridge = half.ascending ? RidgeAt(prepared, half, alongEdge) : std::nullopt)
+                ridges.push_back(*ridge);
+        }
+        first = last;
+    }
+    return ridges;
 }
 
 } // namespace
@@ -34,66 +123,18 @@ std::shared_ptr<const PreparedMesh> PreparedMesh::Of(const SharedMesh& mesh)
     return prepared;
 }
 
-PreparedMesh::PreparedMesh(SharedMesh source) : mesh(std::move(source))
+PreparedMesh::PreparedMesh(SharedMesh source) : mesh(std::move(source)), faces(FacesOf(*mesh))
 {
-    const std::vector<std::uint16_t> cornerOf = Weld();
-    const std::vector<std::uint16_t>& indices = mesh->indices;
-    faces.reserve(indices.size() / 3);
-    for (std::size_t index = 0; index + 2 < indices.size(); index += 3)
-        AddFace({indices[index], indices[index + 1], indices[index + 2]}, cornerOf);
+    if (faces.empty())
+        return;
+    ridges = RidgesOf(*this);
 
-    for (Corner& corner : corners) {
-        if (const float length = glm::length(corner.normal); length > 0)
-            corner.normal /= length;
-    }
-    Enclose();
-}
-
-std::vector<std::uint16_t> PreparedMesh::Weld()
-{
-    std::vector<std::pair<WeldCell, std::size_t>> byCell;
-    byCell.reserve(mesh->vertices.size());
+    Bounds box{Point(0), Point(0)};
     for (const MeshVertex& vertex : mesh->vertices)
-        byCell.emplace_back(WeldCellOf(vertex.position), byCell.size());
-    std::ranges::sort(byCell);
-
-    std::vector<std::uint16_t> cornerOf(byCell.size());
-    for (std::size_t rank = 0; rank < byCell.size(); ++rank) {
-        const auto& [cell, vertex] = byCell[rank];
-        if (rank == 0 || cell != byCell[rank - 1].first)
-            corners.push_back({mesh->vertices[vertex].position, Vec3(0)});
-        cornerOf[vertex] = static_cast<std::uint16_t>(corners.size() - 1);
-    }
-    return cornerOf;
-}
-
-void PreparedMesh::AddFace(Triangle vertices, const std::vector<std::uint16_t>& cornerOf)
-{
-    const Triangle welded{cornerOf.at(vertices[0]), cornerOf.at(vertices[1]), cornerOf.at(vertices[2])};
-    const auto point = [&](std::size_t corner) { return corners[welded[corner % 3]].position; };
-    const Vec3 area = glm::cross(point(1) - point(0), point(2) - point(0));
-    if (glm::length(area) <= 0)
-        return;
-
-    const Vec3 normal = glm::normalize(area);
-    faces.push_back({Vec4(normal, -glm::dot(normal, point(0))), vertices, welded});
-    // Weighing by angle makes a corner's normal independent of how the faces around it are cut into triangles.
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-        const float angle = AngleBetween(point(corner + 1) - point(corner), point(corner + 2) - point(corner));
-        corners[welded[corner]].normal += normal * angle;
-    }
-}
-
-void PreparedMesh::Enclose()
-{
-    if (corners.empty())
-        return;
-    Bounds box{corners[0].position, corners[0].position};
-    for (const Corner& corner : corners)
-        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     centre = box.Centre();
-    for (const Corner& corner : corners)
-        radius = std::max(radius, glm::distance(centre, corner.position));
+    for (const MeshVertex& vertex : mesh->vertices)
+        radius = std::max(radius, glm::distance(centre, vertex.position));
 }
 
 } // namespace Engine

@@ -8,38 +8,32 @@ namespace Engine {
 
 /// What drawing needs to know of a mesh beyond its vertices, worked out once and shared by all who draw it.
 struct PreparedMesh {
-    using Triangle = std::array<std::uint16_t, 3>;
-
     struct Face {
         /// Its product with a homogeneous point is positive in front of the face.
         Vec4 plane;
-        Triangle vertices;
-        Triangle corners;
+        std::array<std::uint16_t, 3> vertices;
     };
 
-    /// All the vertices at one position. An outline grows along their common normal, so it does not split at creases.
-    struct Corner {
-        Vec3 position;
-        Vec3 normal;
+    /// A convex edge between two faces. It is part of the outline while just one of them is turned to the viewer.
+    struct Ridge {
+        /// In the order in which the first face runs through them.
+        std::array<std::uint16_t, 2> vertices;
+        std::array<std::uint32_t, 2> faces;
     };
 
     static std::shared_ptr<const PreparedMesh> Of(const SharedMesh& mesh);
 
     explicit PreparedMesh(SharedMesh source);
 
+    Vec3 Point(std::uint16_t vertex) const { return mesh->vertices[vertex].position; }
+
     SharedMesh mesh;
     /// Without those that have no area.
     std::vector<Face> faces;
-    std::vector<Corner> corners;
+    std::vector<Ridge> ridges;
     /// A sphere around it all.
     Vec3 centre{0};
     float radius = 0;
-
-private:
-    /// Returns the corner of each vertex.
-    std::vector<std::uint16_t> Weld();
-    void AddFace(Triangle vertices, const std::vector<std::uint16_t>& cornerOf);
-    void Enclose();
 };
 
 } // namespace Engine

@@ -4,7 +4,7 @@ namespace Engine {
 namespace {
 
 /// What multiplies an evenly lit face that the sun does not reach.
-constexpr Color EVEN_SHADE{0.62F, 0.58F, 0.76F};
+constexpr Color EVEN_SHADE{0.68F, 0.62F, 0.78F};
 /// How far a face that gets more sun than a level one turns white: the glint of a bevel.
 constexpr float BEVEL_GLINT = 0.9F;
 constexpr float LEAST_LEVEL_SUNLIGHT = 0.5F;
@@ -18,8 +18,8 @@ Color FogOf(const Material& material, const Camera::Setup& camera)
 
 } // namespace
 
-SurfaceShader::SurfaceShader(const CameraView& view, const Material& material, const glm::mat3& normalMatrix) :
-    _view(view), _material(material), _normalMatrix(normalMatrix), _fog(FogOf(material, view.setup))
+SurfaceShader::SurfaceShader(const CameraView& view, const Material& material, const glm::mat3& normalMatrix)
+    : _view(view), _material(material), _normalMatrix(normalMatrix), _fog(FogOf(material, view.setup))
 {
 }
 
@@ -39,8 +39,7 @@ DrawVertex::Bytes SurfaceShader::Shade(const MeshVertex& vertex, float depth) co
     case EShader::Transparent:
     case EShader::Additive:
         return DrawVertex::PackBlended(vertex.color * _material.mainColor, _material.shader == EShader::Additive);
-    case EShader::PlanarShadow:
-        break;
+    case EShader::PlanarShadow: break;
     }
     return DrawVertex::PackBlended(_material.mainColor, false);
 }
@@ -60,7 +59,10 @@ float SurfaceShader::Sunlight(Vec3 normal) const
 Color SurfaceShader::EvenlyLit(Color color, Vec3 normal) const
 {
     const float share = Sunlight(normal) / std::max(_view.sun.y, LEAST_LEVEL_SUNLIGHT);
-    return share > 1 ? Lerp(color, Color{}, (share - 1) * BEVEL_GLINT) : color * Lerp(EVEN_SHADE, Color{}, share);
+    if (share > 1)
+        return Lerp(color, Color{}, (share - 1) * BEVEL_GLINT);
+    // Squared, so that a side in the sun still stands apart from the top.
+    return color * Lerp(EVEN_SHADE, Color{}, share * std::abs(share));
 }
 
 DrawVertex::Bytes SurfaceShader::Fogged(Color color, float light, float depth) const
