@@ -48,10 +48,10 @@ std::optional<Sdk::Bytes> SavedGameFolder::Read(const std::string& name) const
 bool SavedGameFolder::Write(const std::string& name, const Sdk::Bytes& content) const
 {
     return IsValidName(name) && ResultOrNothing([&] {
-        std::filesystem::create_directory(_path);
-        DurableFile(_path + '/' + name).Write(std::string(content.begin(), content.end()));
-        return true;
-    });
+               std::filesystem::create_directory(_path);
+               DurableFile(_path + '/' + name).Write(std::string(content.begin(), content.end()));
+               return true;
+           });
 }
 
 } // namespace Platform

@@ -76,7 +76,8 @@ void LoadIfListed(const std::string& filename, const OnText& onFinish)
 
 void PlayGameService::Initialize(GameServiceManager::EServiceFlag serviceFlag)
 {
-    ServiceSdk().Initialize({.savedGames = serviceFlag == GameServiceManager::EServiceFlag::CloudSave, .debugLog = true});
+    ServiceSdk().Initialize(
+        {.savedGames = serviceFlag == GameServiceManager::EServiceFlag::CloudSave, .debugLog = true});
     ServiceSdk().Activate();
 }
 

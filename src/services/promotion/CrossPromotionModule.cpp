@@ -60,7 +60,8 @@ bool CrossPromotionModule::CheckRewardable()
 
 void CrossPromotionModule::Init()
 {
-    _currentZeltoGameForLink = static_cast<ELinkedZeltoGame>(Random::Range(0, static_cast<int>(ELinkedZeltoGame::Count)));
+    _currentZeltoGameForLink =
+        static_cast<ELinkedZeltoGame>(Random::Range(0, static_cast<int>(ELinkedZeltoGame::Count)));
     _showRewardPopup = false;
     _linkAttemptFlag = false;
 
