@@ -13,7 +13,7 @@ namespace {
 
 /// Shares of an element's height.
 constexpr float ICON_SHARE = 0.62F;
-constexpr float CAPTION_SHARE = 0.4F;
+constexpr float CAPTION_SHARE = 0.42F;
 constexpr float CAPTION_MARGIN_SHARE = 0.2F;
 
 constexpr float PULSE_SECONDS = 1.1F;

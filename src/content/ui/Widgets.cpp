@@ -20,6 +20,17 @@ constexpr float TOUCH_TARGET = 48;
 /// A modal's cover reaches this far beyond the screen, so that it still fills it while the modal pops in.
 constexpr float COVER_OVERHANG = 200;
 
+struct Sparkle {
+    /// In shares of the showcase, from its middle.
+    Vec2 place;
+    float side;
+    /// Opposite signs twinkle in turn.
+    float swell;
+};
+
+const std::array SHOWCASE_SPARKLES{Sparkle{{-0.4F, 0.24F}, 26, 0.25F}, Sparkle{{-0.44F, -0.26F}, 15, -0.3F},
+                                   Sparkle{{0.42F, 0.28F}, 17, -0.3F}, Sparkle{{0.41F, -0.22F}, 24, 0.25F}};
+
 const Sprite* RequiredSprite(std::string_view path)
 {
     const auto* sprite = Resources::Load<Sprite>(path);
@@ -156,6 +167,21 @@ Element Icon(SceneObject& parent, std::string name, const Placement& placement, 
 Element Rays(SceneObject& parent, const Placement& placement, Color tint)
 {
     return Picture(parent, "Rays", OrSized(placement, {320, 320}), "UI/Fx/rays").Tint(tint).Spin(18);
+}
+
+Element Showcase(SceneObject& parent, std::string name, const Placement& placement, Color tint, Vec2 focus)
+{
+    const Element well = Well(parent, std::move(name), placement, tint);
+    const Vec2 size = well.Get<RectTransform>().Size();
+    const Element light = Group(well, "Light", Stretch(3, 5, 3, 0));
+    light->Add<ClipRect>();
+    Rays(light, Centre(focus.x, focus.y, size.x, size.x), Theme::WHITE.WithAlpha(0.26F));
+    Picture(light, "Glow", Centre(focus.x, focus.y, 240, 240), "UI/Fx/glow").Tint(Theme::Lighter(tint, 0.45F));
+    for (const Sparkle& sparkle : SHOWCASE_SPARKLES) {
+        const Placement spot = Centre(sparkle.place.x * size.x, sparkle.place.y * size.y, sparkle.side, sparkle.side);
+        Picture(light, "Sparkle", spot, "UI/Fx/sparkle").Tint(Theme::CREAM).Pulse(sparkle.swell);
+    }
+    return well;
 }
 
 Element Label(SceneObject& parent, std::string name, const Placement& placement, const TextStyle& style)

@@ -45,6 +45,9 @@ Element Picture(SceneObject& parent, std::string name, const Placement& placemen
 Element Icon(SceneObject& parent, std::string name, const Placement& placement, std::string_view icon);
 /// A slowly turning sunburst to put behind a prize (320 x 320).
 Element Rays(SceneObject& parent, const Placement& placement, Color tint = Theme::SUN);
+/// A well filled with a sunburst and sparkles, centred `focus` units from its middle: the stage for a prize.
+Element Showcase(SceneObject& parent, std::string name, const Placement& placement, Color tint = Theme::VIOLET,
+                 Vec2 focus = Vec2(0));
 /// A text that shrinks to fit its rectangle (200 wide, one line high).
 Element Label(SceneObject& parent, std::string name, const Placement& placement, const TextStyle& style);
 

@@ -100,7 +100,7 @@ void Canvas::SetEye(SceneObject& eye, float distance)
 
 Mat4 Canvas::ToScreen() const
 {
-    const float scale = PixelsPerUnit();
+    const float scale = Screen::PixelsPerUnit();
     const Mat4 flat = glm::scale(glm::translate(Mat4(1), Vec3(Screen::Size() * 0.5F, 0)), Vec3(scale, scale, 0));
     if (!_eye)
         return flat;
@@ -114,12 +114,7 @@ Mat4 Canvas::ToScreen() const
 
 Vec2 Canvas::Size()
 {
-    return Screen::Size() / PixelsPerUnit();
-}
-
-float Canvas::PixelsPerUnit()
-{
-    return Screen::Size().x / WIDTH;
+    return Screen::Size() / Screen::PixelsPerUnit();
 }
 
 const std::vector<Canvas*>& Canvas::All()

@@ -6,13 +6,11 @@ namespace Engine {
 
 class DrawList;
 
-/// The root of a flat interface that fills the screen. It is WIDTH units wide and as high as the screen's shape makes
+/// The root of a flat interface that fills the screen. It is 540 units wide and as high as the screen's shape makes
 /// it. Children cover their parent, later siblings cover earlier ones, and a higher sort order covers a lower one.
 /// Nothing is laid out until it is drawn or pressed, so a canvas at rest costs the game's logic nothing.
 class Canvas : public Component {
 public:
-    static constexpr float WIDTH = 540;
-
     explicit Canvas(int sortOrder) : _sortOrder(sortOrder) {}
 
     int SortOrder() const { return _sortOrder; }
@@ -27,7 +25,6 @@ public:
 
     /// The size of every canvas, in its own units.
     static Vec2 Size();
-    static float PixelsPerUnit();
 
     /// The active canvases, the lowest first.
     static const std::vector<Canvas*>& All();

@@ -128,7 +128,7 @@ void EventSystem::Move(Vec2 point)
         _scrollView->BeginDrag();
     }
     if (_dragging)
-        _scrollView->Drag((point.y - _origin.y) / Canvas::PixelsPerUnit());
+        _scrollView->Drag((point.y - _origin.y) / Screen::PixelsPerUnit());
 }
 
 void EventSystem::Release(Vec2 point)

@@ -53,10 +53,9 @@ LayoutBox LayoutBox::Around(const SceneObject& object)
 LayoutBox LayoutBox::Inner(const SceneObject& child) const
 {
     const Placement placement = EffectivePlacement(child);
-    const Rect rect = placement.Within(size);
-    const Vec2 pivot = rect.min + placement.pivot * rect.Size();
-    const Mat4 atPivot = glm::translate(transform, Vec3(pivot, 0)) * child.LocalMatrix();
-    return {glm::translate(atPivot, Vec3(rect.Centre() - pivot, 0)), rect.Size()};
+    const Vec2 childSize = placement.SizeWithin(size);
+    const Mat4 atPivot = glm::translate(transform, Vec3(placement.PivotWithin(size), 0)) * child.LocalMatrix();
+    return {glm::translate(atPivot, Vec3((0.5F - placement.pivot) * childSize, 0)), childSize};
 }
 
 Vec2 LayoutBox::Project(Vec2 local) const

@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-Rect Placement::Within(Vec2 parentSize) const
-{
-    const Vec2 span = (anchorMax - anchorMin) * parentSize;
-    const Vec2 min = (anchorMin - 0.5F) * parentSize + position - size * pivot;
-    return {min, min + span + size};
-}
-
 void RectTransform::SetOffsets(Vec2 min, Vec2 max)
 {
     _placement.size = max - min;

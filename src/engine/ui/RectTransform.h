@@ -16,8 +16,12 @@ struct Placement {
     /// Added to the span between the anchors.
     Vec2 size{0};
 
-    /// The rectangle in a parent of that size, from the parent's centre.
-    Rect Within(Vec2 parentSize) const;
+    Vec2 SizeWithin(Vec2 parentSize) const { return (anchorMax - anchorMin) * parentSize + size; }
+    /// From the parent's centre.
+    Vec2 PivotWithin(Vec2 parentSize) const
+    {
+        return (anchorMin + (anchorMax - anchorMin) * pivot - 0.5F) * parentSize + position;
+    }
 };
 
 /// Lays an object of a canvas out; an object without one fills its parent. The object's own local position, rotation

@@ -39,13 +39,14 @@ TweenAnimation& AddStudioMark(SceneObject& canvas)
 Element AddLoadingScreen(SceneObject& canvas)
 {
     const Element screen = Cover(canvas, "LoadingImage", Theme::CLEAR).Hidden();
-    Picture(screen, "Backdrop", Centre(0, 0, 540, 1260), "UI/Loading/backdrop");
-    Rays(screen, Centre(0, 170, 520, 520), Theme::WHITE.WithAlpha(0.55F));
-    Picture(screen, "Logo", Centre(0, 170, 464, 174), "UI/Logo/title").Bob();
-    Panel(screen, "Tip", Centre(0, -50, 440, 140));
-    Icon(screen, "TipIcon", Centre(-200, 10, 60, 60), "star").Tilt(14);
-    Label(screen, "Text", Centre(0, -47, 380, 108), Theme::Body(23));
-    Bar(screen, "Slider", Centre(0, -160, 400, 32), Theme::SUN).Get<Slider>().SetValue(0);
+    // It is as high as the tallest screen. A shorter one loses mostly sky.
+    Picture(screen, "Backdrop", Anchored({0.5F, 0.1F}, {0, 504}, {540, 1260}), "UI/Loading/backdrop");
+    Rays(screen, Centre(0, 250, 520, 520), Theme::WHITE.WithAlpha(0.55F));
+    Picture(screen, "Logo", Centre(0, 250, 464, 174), "UI/Logo/title").Bob();
+    Panel(screen, "Tip", Centre(0, 30, 440, 180));
+    Icon(screen, "TipIcon", Centre(-204, 108, 64, 64), "star").Tilt(14);
+    Label(screen, "Text", Centre(0, 58, 376, 92), Theme::Body(25));
+    Bar(screen, "Slider", Centre(0, -14, 380, 32), Theme::GO).Get<Slider>().SetValue(0);
     return screen;
 }
 

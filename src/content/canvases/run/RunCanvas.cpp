@@ -44,12 +44,12 @@ void BuildContinuePanel(SceneObject& canvas)
 {
     const Element panel = Modal(canvas, "Panel_Result");
     const Element sheet = Panel(panel, "Bg", Centre(0, 40, 440, 420));
-    const Element stage = Well(sheet, "Stage", Top(0, 124, 388, 196), Theme::VIOLET);
-    Rays(stage, Centre(0, 0, 192, 192));
-    Icon(stage, "Clock", Centre(0, 0, 124, 124), "clock").Pulse(0.06F);
+    const Element stage = Showcase(sheet, "Stage", Top(0, 124, 388, 196));
+    Icon(stage, "Heart", Centre(0, 0, 140, 140), "heart").Pulse(0.07F);
 
-    Bar(panel, "Slider", Centre(0, -6, 388, 32), Theme::ORANGE);
-    PrimaryButton(panel, "Button_Continue", Centre(0, -92, 340, 92)).Icon("video").Caption().Pulse(0.02F);
+    Bar(panel, "Slider", Centre(14, -6, 360, 32), Theme::ORANGE);
+    Icon(panel, "Clock", Centre(-170, -6, 54, 54), "clock");
+    PrimaryButton(panel, "Button_Continue", Centre(0, -92, 372, 92)).Icon("video").Caption().Pulse(0.02F);
     QuietButton(panel, "Button_Skip", Centre(0, -226, 220, 64)).Caption();
 }
 
