@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/text/PangoTextShaper.h"
 #include "platform/video/OffscreenVideo.h"
@@ -14,14 +15,18 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
 
-int FramesIn(float seconds) { return Truncate<int>(std::round(seconds * FRAMES_PER_SECOND)); }
+int FramesIn(float seconds)
+{
+    return Truncate<int>(std::round(seconds * FRAMES_PER_SECOND));
+}
 
 /// The shown object that the next tap on the way to the lobby belongs on, if there is one.
 SceneObject* NextTapTowardsLobby()
 {
     std::vector<SceneObject*> candidates;
     if (const auto terms = Scene::FindAll<ZeltoTerms>(); !terms.empty())
-        candidates = {&terms[0]->GetWiring().popupButton->Object(), &terms[0]->GetWiring().allAgreeStartButton->Object()};
+        candidates = {&terms[0]->GetWiring().popupButton->Object(),
+                      &terms[0]->GetWiring().allAgreeStartButton->Object()};
     for (const char* path : {"Canvas_Upper/Panel_Popup/TwoButtonTitlePopup/Window/Panel/Button_OK",
                              "#MainUI/Panel_Tutorial_01", "#MainUI/Panel_Tutorial_02"})
         candidates.push_back(FindObject(path));
@@ -70,7 +75,10 @@ Host Driver::MakeHost()
     return host;
 }
 
-LocalTime Driver::Now() const { return _options.clock + Ticks(std::chrono::seconds(_frames)) / FRAMES_PER_SECOND; }
+LocalTime Driver::Now() const
+{
+    return _options.clock + Ticks(std::chrono::seconds(_frames)) / FRAMES_PER_SECOND;
+}
 
 void Driver::Start()
 {
@@ -89,7 +97,10 @@ void Driver::Step(int frames)
     }
 }
 
-void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }
+void Driver::Wait(float seconds)
+{
+    Step(FramesIn(seconds));
+}
 
 void Driver::WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds)
 {
@@ -141,7 +152,10 @@ void Driver::JumpClock(double seconds)
     _options.clock += round<Ticks>(duration<double>(seconds));
 }
 
-void Driver::SetService(Platform::EService service, bool working) { _game.Services().SetWorking(service, working); }
+void Driver::SetService(Platform::EService service, bool working)
+{
+    _game.Services().SetWorking(service, working);
+}
 
 FrameStats Driver::Draw()
 {
