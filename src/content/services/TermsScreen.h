@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/terms/ZeltoTerms.h"
+
+namespace Content {
+
+/// Adds the consent screen "Terms", hidden, to a canvas of the loading scene.
+ZeltoTerms& BuildTermsScreen(SceneObject& canvas);
+
+} // namespace Content
