@@ -4,6 +4,7 @@
 #include "content/guns/Guns.h"
 #include "content/lobby/LobbyTemplates.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/ServiceTemplates.h"
 #include "run/flow/SceneLoader.h"
 
 namespace Content {
@@ -13,6 +14,7 @@ void Register()
     RegisterPopupTemplates();
     RegisterGunTemplates();
     RegisterLobbyTemplates();
+    RegisterServiceTemplates();
     Resources::RegisterScene(SceneLoader::LOADING_SCENE, BuildLoadingScene);
     Resources::RegisterScene(SceneLoader::GAME_SCENE, BuildGameScene);
 }

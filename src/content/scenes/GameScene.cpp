@@ -2,6 +2,7 @@
 
 #include "content/canvases/run/RunCanvas.h"
 #include "run/flow/GameController.h"
+#include "services/login/GameServiceLogin.h"
 
 namespace Content {
 
@@ -11,6 +12,7 @@ void BuildGameScene()
 
     // Components start in the order in which they are added, and the sign-in needs the controller started.
     Scene::Create("GameController").Add<GameController>();
+    Scene::Create("GameServiceLogin").Add<GameServiceLogin>();
 }
 
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/canvases/loading/SplashCanvas.h"
+#include "content/services/TermsScreen.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,15 +13,18 @@ namespace Content {
 void BuildLoadingScene()
 {
     const SplashParts splash = BuildSplashCanvas();
+    ZeltoTerms& terms = BuildTermsScreen(splash.termsLayer);
     auto& loader = Scene::Create("SceneLoader")
                        .Add<SceneLoader>(SceneLoader::Wiring{
                            .SplashCamera = splash.camera.Object(),
                            .SplashCanvas = splash.canvas.Object(),
                            .DummyForGun = Scene::Create("DummyForGun").SetActive(false),
+                           .PortraitTerm = terms,
                            .LoadingImage = splash.loadingImage,
                            .LoadingSlider = splash.loadingSlider,
                        });
     splash.splash.OnComplete.Bind([&loader] { loader.ShowTermForEditor(); });
+    terms.onTermComplete.Bind([&loader](bool) { loader.RunSplashEndFunction(); });
 }
 
 } // namespace Content

@@ -89,7 +89,10 @@ void BuildBanner(SceneObject& canvas)
     window.Get<Image>().SetFootTint(Theme::STEEL);
     Cover(window, "Edge", Theme::INK, TopRow(3));
     AddMovingPicture(window, Left(26.5F, -1.5F, 53, 53), campaign);
-    Label(window, "Tagline", Stretch(64, 4, 164, 2), Theme::Heading(19)).AlignLeft().Wrap().Localised(TaglineKey(campaign));
+    Label(window, "Tagline", Stretch(64, 4, 164, 2), Theme::Heading(19))
+        .AlignLeft()
+        .Wrap()
+        .Localised(TaglineKey(campaign));
     VisitButton(window, Right(82, -1, 148, 48), campaign);
 }
 

@@ -11,7 +11,8 @@ constexpr float RECORD_ROW_GAP = 8;
 constexpr Color FADED_INK = Theme::INK.WithAlpha(0.55F);
 
 /// A sheet that is as high as its rows need. Returns their parent.
-Element RecordSheet(SceneObject& canvas, std::string_view titleKey, std::string_view icon, int rowCount, float rowHeight)
+Element RecordSheet(SceneObject& canvas, std::string_view titleKey, std::string_view icon, int rowCount,
+                    float rowHeight)
 {
     Cover(canvas, "Cover").FadeIn();
     const float rowsHeight = static_cast<float>(rowCount) * (rowHeight + RECORD_ROW_GAP);

@@ -43,14 +43,17 @@ void ConnectGameHooks()
 
 Generic::LoginManager::ShowQuestion SignInQuestion(std::string_view textKey)
 {
-    using Generic::LoginManager;
-    return [textKey] {
-        return PopupController::Instance().Ask(
-            textKey, [] { LoginManager::Instance().OnContinued(); }, [] { LoginManager::Instance().OnRefused(); }, {}, true);
+    return [textKey, &login = Generic::LoginManager::Instance()] {
+        return PopupController::Instance().AskOnTop(
+            textKey, [&login] { login.OnContinued(); }, [&login] { login.OnRefused(); },
+            [&login] { login.OnDismissed(); });
     };
 }
 
-ELanguage SavedLanguage() { return static_cast<ELanguage>(GameSaveLoadManager::Instance().SavedData.SavedLanguageSort); }
+ELanguage SavedLanguage()
+{
+    return static_cast<ELanguage>(GameSaveLoadManager::Instance().SavedData.SavedLanguageSort);
+}
 
 } // namespace
 
@@ -94,7 +97,10 @@ void SceneLoader::InitCallback()
         Log::Warning("The social network could not be initialised.");
 }
 
-void SceneLoader::OnHideGame(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
+void SceneLoader::OnHideGame(bool isGameShown)
+{
+    Time::SetScale(isGameShown ? 1 : 0);
+}
 
 void SceneLoader::InitDataGenerator()
 {
@@ -148,7 +154,10 @@ void SceneLoader::RunSplashEndFunction()
     ChangeScene();
 }
 
-void SceneLoader::ChangeScene() { StartRoutine(RunSceneChange()); }
+void SceneLoader::ChangeScene()
+{
+    StartRoutine(RunSceneChange());
+}
 
 Routine SceneLoader::RunSceneChange()
 {

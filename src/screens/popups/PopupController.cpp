@@ -60,6 +60,17 @@ bool PopupController::Ask(std::string_view textKey, Action onYes, Action onNo, A
                                      Localised(textKey), std::move(onShown), upper);
 }
 
+bool PopupController::AskOnTop(std::string_view textKey, Action onYes, Action onNo, Action onReplaced)
+{
+    if (!Ask(textKey, std::move(onYes), std::move(onNo), {}, true))
+        return false;
+    ShownPopup(EPopup::TwoButtonTitlePopup)
+        ->Object()
+        .Get<TwoButtonTitlePopup>()
+        .SetDeclineAction(std::move(onReplaced));
+    return true;
+}
+
 bool PopupController::AskToBuy(std::string_view productName, double price, Action onYes)
 {
     const std::string question = FormatText(Localised("ui_Ask_Buy"), productName, Screens::PriceText(price));

@@ -27,6 +27,8 @@ public:
     /// Asks the text of a key, with "Yes" and "No". The back key answers no, and so does being replaced by another
     /// question. `onShown` runs once the popup has finished opening; `upper` puts it above the busy indicator.
     bool Ask(std::string_view textKey, Action onYes, Action onNo = {}, Action onShown = {}, bool upper = false);
+    /// Asks above the busy indicator, where being replaced must not count as the player's "No".
+    bool AskOnTop(std::string_view textKey, Action onYes, Action onNo, Action onReplaced);
     /// Asks whether to buy something at a price.
     bool AskToBuy(std::string_view productName, double price, Action onYes);
     /// Tells the text of a key, with "Confirm". If another message replaces it, `onConfirm` waits for that one.

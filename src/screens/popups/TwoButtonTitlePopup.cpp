@@ -16,10 +16,10 @@ void TwoButtonTitlePopup::Load(EPopup type)
 void TwoButtonTitlePopup::Init(std::string_view leftText, std::string_view rightText, Action leftAction,
                                Action rightAction, std::string_view descriptionText, Action onCompleteFunc)
 {
-    _rightAction = std::move(rightAction);
+    _declineAction = std::move(rightAction);
     _onCompleteFunc = std::move(onCompleteFunc);
     BindButton(*_leftButton, leftText, std::move(leftAction));
-    BindButton(*_rightButton, rightText, _rightAction);
+    BindButton(*_rightButton, rightText, _declineAction);
     _descriptionText->SetText(descriptionText);
 
     if (TweenAnimation* tween = ShowTween()) {
@@ -31,7 +31,7 @@ void TwoButtonTitlePopup::Init(std::string_view leftText, std::string_view right
 void TwoButtonTitlePopup::Decline()
 {
     Hide();
-    Generic::Extension::SafeInvoke(_rightAction);
+    Generic::Extension::SafeInvoke(_declineAction);
 }
 
 void TwoButtonTitlePopup::OnComplete()

@@ -10,8 +10,10 @@ public:
     /// `onCompleteFunc` runs once the popup has finished opening, and never if it is answered before that.
     void Init(std::string_view leftText, std::string_view rightText, Action leftAction, Action rightAction,
               std::string_view descriptionText, Action onCompleteFunc);
-    /// Answers as the right button does.
+    /// Makes way for another question. That answers as the right button does, unless `SetDeclineAction` says otherwise.
     void Decline();
+    /// Holds until the next Init.
+    void SetDeclineAction(Action action) { _declineAction = std::move(action); }
 
 private:
     void OnComplete();
@@ -19,6 +21,6 @@ private:
     Ref<Text> _descriptionText;
     Ref<Button> _leftButton;
     Ref<Button> _rightButton;
-    Action _rightAction;
+    Action _declineAction;
     Action _onCompleteFunc;
 };
