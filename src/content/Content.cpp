@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/canvases/lobby/LobbyScreen.h"
 #include "content/canvases/popups/PopupTemplates.h"
 #include "content/guns/Guns.h"
 #include "content/lobby/LobbyTemplates.h"
@@ -12,6 +13,7 @@ namespace Content {
 void Register()
 {
     RegisterPopupTemplates();
+    RegisterLobbyScreenTemplates();
     RegisterGunTemplates();
     RegisterLobbyTemplates();
     RegisterServiceTemplates();

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/canvases/lobby/LobbyScreen.h"
 #include "content/canvases/run/RunCanvas.h"
 #include "run/flow/GameController.h"
 #include "services/login/GameServiceLogin.h"
@@ -8,6 +9,7 @@ namespace Content {
 
 void BuildGameScene()
 {
+    BuildLobbyScreen();
     BuildRunCanvas();
 
     // Components start in the order in which they are added, and the sign-in needs the controller started.

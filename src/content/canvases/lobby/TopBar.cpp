@@ -13,14 +13,15 @@ constexpr std::string_view LOGO_SPELLING = "Korvani";
 void AddTitle(SceneObject& top)
 {
     const Element title = Group(top, "TitleMain");
-    Picture(title, "Logo", Top(0, 146, 320, 120), "UI/Logo/title").Bob(3);
-    CrossPromotion(title, TopLeft(58, 150));
+    Picture(title, "Logo", Top(0, 146, 296, 111), "UI/Logo/title").Bob(3);
+    CrossPromotion(title, TopLeft(66, 166));
 
     // The title in the player's own script; in ours it would only repeat the logo.
-    Label(top, "Text", Top(0, 204, 240, 32), Theme::Heading(21))->Add<Motion>([](SceneObject& label, float /*seconds*/) {
-        auto& text = label.Get<Text>();
-        text.SetEnabled(text.GetText() != LOGO_SPELLING);
-    });
+    Label(top, "Text", Top(0, 204, 240, 32), Theme::Heading(21))
+        ->Add<Motion>([](SceneObject& label, float /*seconds*/) {
+            auto& text = label.Get<Text>();
+            text.SetEnabled(text.GetText() != LOGO_SPELLING);
+        });
 }
 
 void AddBestScore(SceneObject& top)
@@ -34,7 +35,8 @@ void AddBestScore(SceneObject& top)
 
 void AddFruitCounter(SceneObject& top)
 {
-    const Element fruit = WealthPill(top, "DragonFruit", TopLeft(254, COUNTER_ROW, 120, 40), "fruit", "Text_DragonFruit");
+    const Element fruit =
+        WealthPill(top, "DragonFruit", TopLeft(254, COUNTER_ROW, 120, 40), "fruit", "Text_DragonFruit");
     PrimaryButton(fruit->Child("Icon"), "Button_AddFruit", Centre(48, -42, 104, 46))
         .Icon("gift")
         .Caption({}, 22)
