@@ -41,12 +41,12 @@ Element AddLoadingScreen(SceneObject& canvas)
     const Element screen = Cover(canvas, "LoadingImage", Theme::CLEAR).Hidden();
     // It is as high as the tallest screen. A shorter one loses mostly sky.
     Picture(screen, "Backdrop", Anchored({0.5F, 0.1F}, {0, 504}, {540, 1260}), "UI/Loading/backdrop");
-    Rays(screen, Centre(0, 250, 520, 520), Theme::WHITE.WithAlpha(0.55F));
-    Picture(screen, "Logo", Centre(0, 250, 464, 174), "UI/Logo/title").Bob();
-    Panel(screen, "Tip", Centre(0, 30, 440, 180));
-    Icon(screen, "TipIcon", Centre(-204, 108, 64, 64), "star").Tilt(14);
-    Label(screen, "Text", Centre(0, 58, 376, 92), Theme::Body(25));
-    Bar(screen, "Slider", Centre(0, -14, 380, 32), Theme::GO).Get<Slider>().SetValue(0);
+    Rays(screen, Centre(0, 220, 520, 520), Theme::WHITE.WithAlpha(0.55F));
+    Picture(screen, "Logo", Centre(0, 220, 464, 174), "UI/Logo/title").Bob();
+    Panel(screen, "Tip", Centre(0, -10, 452, 200));
+    Icon(screen, "TipIcon", Centre(-210, 80, 64, 64), "star").Tilt(14);
+    Label(screen, "Text", Centre(0, 24, 384, 100), Theme::Body(25));
+    Bar(screen, "Slider", Centre(0, -58, 388, 32), Theme::GO).Get<Slider>().SetValue(0);
     return screen;
 }
 
