@@ -31,7 +31,8 @@ float SvgLength(std::string_view svg, std::string_view attribute)
 Surface LoadSvg(const std::string& file, float scale)
 {
     std::size_t size = 0;
-    const Owned<char, SDL_free> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    const Owned<char, SDL_free> text(source ? static_cast<char*>(SDL_LoadFile_RW(source, &size, SDL_TRUE)) : nullptr);
     if (!text)
         return nullptr;
     const auto pixels = [&](std::string_view attribute) {
