@@ -30,21 +30,27 @@ MeshBuilder Decal(MeshBuilder drawing, int layer, Vec3 radii)
 
 MeshBuilder Skull(Color skin)
 {
-    return Ellipsoid(HEAD_RADII, 14, 8).Paint(skin).Without([](Vec3 face) {
+    return Ellipsoid(HEAD_RADII, 16, 9).Paint(skin).Without([](Vec3 face) {
         return face.y > 0.24F || (face.z < -0.1F && face.y > -0.2F);
     });
 }
 
 MeshBuilder OpenEyes(Color iris)
 {
-    const MeshBuilder lash = Polygon({{0.02F, 0.062F}, {0.078F, 0.058F}, {0.046F, 0.02F}}).Paint(INK);
+
     return Group({
         Decal(OnBothEyes(Oval(0.052F, 0.068F, 12).Paint(INK)), 1),
-        Decal(MeshBuilder(lash).At(EYE_CENTRE).Mirrored(), 1),
+
         Decal(OnBothEyes(Oval(0.036F, 0.04F).Gradient(Lighter(iris, 0.2F), Darker(iris, 0.7F)).At(0, -0.017F, 0)), 2),
         Decal(OnBothEyes(Oval(0.02F, 0.022F).At(0.015F, 0.028F, 0)), 3),
         Decal(OnBothEyes(Oval(0.01F, 0.01F, 5).At(-0.018F, -0.026F, 0)), 3),
     });
+}
+
+MeshBuilder LashedEyes(Color iris)
+{
+    MeshBuilder lash = Polygon({{0.034F, 0.048F}, {0.074F, 0.044F}, {0.048F, 0.018F}}).Paint(INK);
+    return OpenEyes(iris).Add(Decal(lash.At(EYE_CENTRE).Mirrored(), 1));
 }
 
 MeshBuilder ClosedEyes(Color color)
@@ -86,7 +92,7 @@ MeshBuilder CatMouth()
 
 MeshBuilder Hair(const std::vector<float>& hairline, Color color)
 {
-    constexpr int RINGS = 4;
+    constexpr int RINGS = 5;
     constexpr float VOLUME = 1.13F;
     constexpr float TUCK = 0.9F;
     const int steps = static_cast<int>(hairline.size()) - 1;
@@ -107,10 +113,10 @@ MeshBuilder Hair(const std::vector<float>& hairline, Color color)
 
 MeshBuilder Hood(Vec3 radii, Color color, Color rim)
 {
-    const std::vector<Seam> seams{{0, -1, color},      {0.52F, -0.86F, color}, {0.88F, -0.48F, color},
-                                  {1, 0, color},       {0.9F, 0.45F, color},   {0.78F, 0.68F, rim},
-                                  {0.69F, 0.76F, rim}, {0.6F, 0.5F, rim}};
-    return Banded(seams, 14).Turn(100, 0, 0).Scale(radii.x, radii.y, radii.z);
+    const std::vector<Seam> seams{{0, -1, color},         {0.45F, -0.9F, color}, {0.78F, -0.63F, color},
+                                  {0.97F, -0.24F, color}, {0.99F, 0.16F, color}, {0.88F, 0.5F, rim},
+                                  {0.75F, 0.7F, rim},     {0.62F, 0.48F, rim}};
+    return Banded(seams, 18).Turn(100, 0, 0).Scale(radii.x, radii.y, radii.z);
 }
 
 MeshBuilder Arm(Color sleeve, Color hand, float girth)
@@ -118,14 +124,14 @@ MeshBuilder Arm(Color sleeve, Color hand, float girth)
     const float cuff = ARM_LENGTH - 0.045F * girth;
     return Group({
         Lathe({{0, -0.04F}, {0.046F * girth, 0}, {0.054F * girth, cuff}, {0, cuff}}, 6).Paint(sleeve),
-        Sphere(0.056F * girth, 6, 4).Paint(hand).At(0, ARM_LENGTH, 0),
+        Sphere(0.056F * girth, 7, 4).Paint(hand).At(0, ARM_LENGTH, 0),
     });
 }
 
 MeshBuilder Leg(Color stocking, Color shoe, float girth)
 {
     return Group({
-                     Lathe({{0.046F * girth, 0.05F}, {0.056F * girth, HIP_HEIGHT + 0.03F}}, 6).Paint(stocking),
+                     Lathe({{0.04F * girth, 0.09F}, {0.056F * girth, HIP_HEIGHT + 0.03F}}, 6).Paint(stocking),
                      Lathe({{0, 0}, {0.068F, 0}, {0.07F, 0.05F}, {0.045F, 0.1F}, {0, 0.11F}}, 7)
                          .Scale(girth, girth, 1.3F * girth)
                          .Paint(shoe)

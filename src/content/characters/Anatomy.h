@@ -8,7 +8,7 @@
 namespace Content::Anatomy {
 
 inline constexpr Color FAIR_SKIN = Color::FromHex(0xFFDDBB);
-inline constexpr Color TAN_SKIN = Color::FromHex(0xE8A872);
+inline constexpr Color TAN_SKIN = Color::FromHex(0xF0B380);
 
 /// Wraps a flat drawing onto the front of an ellipsoid; a higher `layer` covers a lower one.
 MeshBuilder Decal(MeshBuilder drawing, int layer, Vec3 radii = HEAD_RADII);
@@ -16,6 +16,7 @@ MeshBuilder Decal(MeshBuilder drawing, int layer, Vec3 radii = HEAD_RADII);
 /// The head without its back, which hair or a hood always covers.
 MeshBuilder Skull(Color skin);
 MeshBuilder OpenEyes(Color iris);
+MeshBuilder LashedEyes(Color iris);
 MeshBuilder ClosedEyes(Color color = Palette::INK);
 MeshBuilder Cheeks(Color skin);
 MeshBuilder Smile();

@@ -38,16 +38,17 @@ MeshBuilder SheriffHat()
     };
     return Group({
         Banded({{0.25F, -0.03F, LEATHER},
-                {0.53F, -0.015F, Lighter(felt, 0.3F)},
-                {0.5F, 0.02F, felt},
+                {0.5F, -0.015F, Lighter(felt, 0.3F)},
+                {0.47F, 0.02F, felt},
                 {0.24F, 0.02F, felt}},
                16)
-            .Scale(1, 1, 0.86F)
+            .Scale(1, 1, 0.8F)
             .Warp(curlBrim),
         Banded(
-            {{0.27F, 0.01F, CORAL}, {0.26F, 0.085F, felt}, {0.22F, 0.26F, felt}, {0.13F, 0.31F, felt}, {0, 0.3F, felt}})
+            {{0.27F, 0.01F, CORAL}, {0.26F, 0.085F, felt}, {0.22F, 0.26F, felt}, {0.13F, 0.31F, felt}, {0, 0.3F, felt}},
+            12)
             .Warp(dentCrown),
-        Star(0.1F, 0.048F, 0.06F).Paint(SUN).Turn(-10, 0, 0).At(0, 0.15F, 0.27F),
+        Star(0.1F, 0.048F, 0.06F).Paint(SUN).Turn(-10, 0, 0).At(0, 0.15F, 0.265F),
     });
 }
 
@@ -61,13 +62,13 @@ FigureDesign Shering()
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hair({70, 82, 68, 108, 122, 128, 134, 130, 136}, SUN).Without([](Vec3 face) {
+                     Hair({62, 80, 78, 112, 122, 128, 134, 130, 136}, SUN).Without([](Vec3 face) {
                          return face.y > 0.23F;
                      }),
-                     SheriffHat().Turn(-15, 0, -4).At(0, 0.175F, -0.035F),
+                     SheriffHat().Scale(1.08F, 1, 1.1F).Turn(-13, 0, -4).At(0, 0.15F, -0.02F),
                  }),
                  Group({Cheeks(FAIR_SKIN), Laugh()})},
-        .openEyes = OpenEyes(SKY),
+        .openEyes = LashedEyes(SKY),
         .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.19F, CREAM},
@@ -94,10 +95,11 @@ FigureDesign MingMing()
     const MeshBuilder bun = Banded({{0.1F, -0.03F, CRIMSON},
                                     {0.125F, 0.02F, CRIMSON},
                                     {0.105F, 0.055F, RAVEN},
-                                    {0.14F, 0.13F, RAVEN},
-                                    {0.1F, 0.225F, RAVEN},
-                                    {0, 0.26F, RAVEN}},
-                                   9);
+                                    {0.14F, 0.11F, RAVEN},
+                                    {0.13F, 0.19F, RAVEN},
+                                    {0.08F, 0.245F, RAVEN},
+                                    {0, 0.265F, RAVEN}},
+                                   10);
     const MeshBuilder ribbon = Feather(0.36F, 0.06F, CRIMSON, SUN).Turn(14, 0, -162).At(0.33F, 0.16F, -0.05F);
     const MeshBuilder bow = Feather(0.22F, 0.085F, SUN, SUN).Turn(0, 0, -78).At(0, 0.33F, -0.16F).Mirrored();
     return {
@@ -111,7 +113,7 @@ FigureDesign MingMing()
                      Smile(),
                      Decal(Polygon(StarOutline(0.05F, 0.032F)).Paint(SUN).At(-0.17F, 0.14F, 0), 1, HEAD_RADII * 1.13F),
                  })},
-        .openEyes = OpenEyes(ORANGE),
+        .openEyes = LashedEyes(ORANGE),
         .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.17F, SUN},
@@ -153,16 +155,8 @@ FigureDesign MiMi()
 {
     const Color rose = Color::FromHex(0xEA5FB0);
     const FigurePart ears = PointedEar(PINK, CREAM, 0.25F, {0.2F, 0.25F, 0});
-    const MeshBuilder fringe = Polygon({{-0.2F, 0.05F},
-                                        {-0.13F, 0.16F},
-                                        {0, 0.19F},
-                                        {0.13F, 0.16F},
-                                        {0.2F, 0.05F},
-                                        {0.11F, 0.095F},
-                                        {0.05F, 0.045F},
-                                        {0, 0.1F},
-                                        {-0.06F, 0.05F},
-                                        {-0.11F, 0.095F}});
+    const MeshBuilder fringe = Group({Oval(0.075F, 0.08F, 10).At(0, 0.15F, 0),
+                                      Oval(0.06F, 0.09F, 10).Turn(0, 0, 35).At(0.125F, 0.125F, 0).Mirrored()});
     const MeshBuilder stripes =
         Group({Stroke(0.13F, 0.02F, 0.04F).At(0, 0.16F, 0), Stroke(0.16F, 0.02F, 0.04F).At(0, 0.06F, 0)});
     const Vec3 hood{0.37F, 0.335F, 0.34F};
@@ -180,10 +174,10 @@ FigureDesign MiMi()
                      Cheeks(FAIR_SKIN),
                      CatMouth(),
                      ears.trim,
-                     Decal(MeshBuilder(fringe).Paint(VIOLET), 3),
-                     Decal(MeshBuilder(stripes).Paint(rose), 1, hood).Turn(25, 180, 0),
+                     Decal(MeshBuilder(fringe).Paint(VIOLET), 4),
+                     Decal(MeshBuilder(stripes).Paint(rose), 2, hood).Turn(-8, 180, 0),
                  })},
-        .openEyes = OpenEyes(MINT),
+        .openEyes = LashedEyes(MINT),
         .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.16F, rose},
@@ -205,23 +199,25 @@ FigureDesign MingKu()
 {
     const Vec3 helmet{0.39F, 0.36F, 0.35F};
     const auto onHelmet = [&](const MeshBuilder& drawing, int layer) {
-        return Decal(drawing, layer, Vec3(0.355F)).Scale(helmet.x / 0.355F, 1, 1).Turn(-47, 0, 0);
+        return Decal(drawing, layer + 2, Vec3(0.355F)).Scale(helmet.x / 0.355F, 1, 1).Turn(-47, 0, 0);
     };
     const MeshBuilder booster = Banded(
         {{0, 0.22F, SKY}, {0.05F, 0.22F, STEEL}, {0.075F, 0.28F, CORAL}, {0.075F, 0.44F, CORAL}, {0, 0.52F, CORAL}}, 6);
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hood(helmet, WHITE, STEEL),
-                     Ellipsoid({0.125F, 0.125F, 0.08F}, 8).Paint(NIGHT).At(0.27F, 0.3F, -0.02F).Mirrored(),
+                     Hood(helmet, WHITE, MINT),
+                     Ellipsoid({0.13F, 0.075F, 0.13F}, 12, 3).AlongZ().Paint(NIGHT).At(0.27F, 0.3F, -0.02F).Mirrored(),
                  }),
                  Group({
                      Cheeks(FAIR_SKIN),
                      Laugh(),
-                     Decal(Polygon({{-0.09F, 0.18F}, {0.1F, 0.18F}, {0.06F, 0.09F}, {0.02F, 0.125F}, {-0.03F, 0.075F}})
+                     Decal(Group({Oval(0.05F, 0.085F).Turn(0, 0, -25).At(-0.03F, 0.15F, 0),
+                                  Oval(0.045F, 0.07F).Turn(0, 0, 20).At(0.055F, 0.16F, 0)})
                                .Paint(LEATHER),
-                           2),
-                     onHelmet(Oval(0.07F, 0.052F).Paint(NIGHT).Turn(0, 0, -28).At(0.135F, 0.02F, 0).Mirrored(), 1),
+                           3),
+                     Decal(Polygon(StarOutline(0.085F, 0.045F)).Paint(MINT), 3, helmet).Turn(-15, 180, 0),
+                     onHelmet(Oval(0.075F, 0.056F, 10).Paint(NIGHT).Turn(0, 0, -28).At(0.135F, 0.02F, 0).Mirrored(), 1),
                      onHelmet(Oval(0.021F, 0.024F, 6).At(0.122F, 0.024F, 0).Mirrored(), 2),
                      onHelmet(Oval(0.036F, 0.024F, 6).Paint(NIGHT).At(0, -0.03F, 0), 1),
                  })},
@@ -255,13 +251,13 @@ MeshBuilder WitchHat()
         Banded({{0.25F, -0.03F, NIGHT}, {0.5F, -0.01F, VIOLET}, {0.24F, 0.05F, VIOLET}}, 16)
             .Scale(1, 1, 0.9F)
             .Warp(droopBrim),
-        Lathe({{0.275F, 0}, {0.235F, 0.105F}}, 9).Paint(SUN),
-        Tube({{{0, 0.08F, 0}, 0.235F},
+        Lathe({{0.32F, 0}, {0.245F, 0.115F}}, 10).Paint(SUN),
+        Tube({{{0, 0.1F, 0}, 0.245F},
               {{0, 0.24F, 0}, 0.155F},
               {{-0.04F, 0.39F, -0.01F}, 0.095F},
               {{-0.15F, 0.47F, -0.03F}, 0.052F},
               {{-0.29F, 0.42F, -0.04F}, 0}},
-             9)
+             10)
             .Gradient(VIOLET, Lighter(VIOLET, 0.25F)),
         Star(0.07F, 0.034F, 0.05F).Paint(SUN).Turn(0, 0, 20).At(-0.31F, 0.37F, -0.04F),
     });
@@ -285,10 +281,10 @@ FigureDesign Lucia()
                      Hair({84, 70, 80, 112, 126, 130, 132, 132, 132}, silver).Without([](Vec3 face) {
                          return face.y > 0.23F;
                      }),
-                     WitchHat().Turn(-14, 0, 5).At(0, 0.18F, -0.035F),
+                     WitchHat().Turn(-14, 0, 5).At(0, 0.165F, -0.025F),
                  }),
                  Group({Cheeks(FAIR_SKIN), Smile()})},
-        .openEyes = OpenEyes(VIOLET),
+        .openEyes = LashedEyes(VIOLET),
         .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.13F, SUN},
@@ -306,7 +302,7 @@ FigureDesign Lucia()
         .companions = {{.name = "SubGun",
                         .part = {crystals},
                         .runPosition = {0, MUZZLE_HEIGHT, 0.5F},
-                        .lobbyPosition = {0, 0.3F, 0.3F},
+                        .lobbyPosition = {0, 0.2F, 0.4F},
                         .muzzles = {{"Fire_Point1", {-0.25F, 0, 0.1F}}, {"Fire_Point2", {0.25F, 0, 0.1F}}}}},
     };
 }
@@ -354,17 +350,17 @@ FigureDesign ChaCha()
     return {
         .head = {Group({
                      Skull(TAN_SKIN),
-                     Hair({58, 72, 84, 110, 122, 126, 128, 128}, auburn),
+                     Hair({60, 70, 82, 108, 120, 124, 126, 128, 128}, auburn),
                      FeatherFan({CORAL, MINT, SKY}, 0.5F, 0.1F, 30).Turn(-12, 0, 0).At(0, 0.13F, 0.04F),
                  }),
                  Group({
                      Cheeks(TAN_SKIN),
                      Laugh(),
-                     Decal(Stroke(0.24F, 0.07F, 0.06F).Paint(SUN).At(0, 0.13F, 0), 3, HEAD_RADII * 1.13F),
-                     Gem(0.05F, 0.13F, MINT).At(0, 0.215F, 0.27F),
+                     Lathe({{0.325F, 0.11F}, {0.29F, 0.18F}}, 16).Paint(SUN).Scale(1.06F, 1, 1).Turn(-10, 0, 0),
+                     Gem(0.05F, 0.13F, MINT).At(0, 0.205F, 0.28F),
                      Sphere(0.036F, 5, 3).Paint(SUN).At(0.3F, -0.17F, 0.07F).Mirrored(),
                  })},
-        .openEyes = OpenEyes(LEAF),
+        .openEyes = LashedEyes(LEAF),
         .closedEyes = ClosedEyes(),
         .body = {Group({
             Torso({{0.13F, 0.3F, TAN_SKIN}, {0.12F, 0.37F, SUN}, {0.135F, 0.45F, TAN_SKIN}, {0.08F, 0.54F, TAN_SKIN}}),
@@ -385,8 +381,8 @@ Companion FoxFire(std::string name, std::string muzzle, float side)
 {
     return {
         .name = std::move(name),
-        .part = {Lathe({{0, -0.09F}, {0.07F, -0.06F}, {0.092F, 0.01F}, {0.05F, 0.085F}, {0, 0.17F}}, 7)
-                     .Gradient(CRIMSON, SUN)},
+        .part = {Lathe({{0, -0.09F}, {0.06F, -0.07F}, {0.092F, -0.01F}, {0.07F, 0.06F}, {0.025F, 0.11F}, {0, 0.17F}}, 8)
+                     .Gradient(CRIMSON, ORANGE)},
         .runPosition = {0.62F * side, MUZZLE_HEIGHT, 0.25F},
         .lobbyPosition = {0.53F * side, 1.02F, -0.05F},
         .muzzles = {{std::move(muzzle), {0, 0, 0.1F}}},
@@ -410,7 +406,7 @@ FigureDesign Aska()
     return {
         .head = {Group({
                      Skull(WHITE),
-                     Hair({46, 50, 66, 108, 122, 126, 130, 130}, RAVEN),
+                     Hair({48, 50, 60, 100, 120, 124, 126, 130, 130}, RAVEN),
                      ears.solid,
                      Lathe({{0.085F, 0}, {0.04F, 0.09F}, {0, 0.11F}}, 6)
                          .Scale(1.1F, 1, 0.75F)
@@ -455,15 +451,15 @@ FigureDesign Aska()
 
 FigureDesign BoomShaka()
 {
-    const MeshBuilder turban = Banded({{0.27F, -0.03F, SAND},
+    const MeshBuilder turban = Banded({{0.27F, -0.03F, VIOLET},
                                        {0.355F, 0.03F, CREAM},
                                        {0.385F, 0.13F, CREAM},
-                                       {0.32F, 0.21F, SAND},
-                                       {0.3F, 0.235F, CREAM},
+                                       {0.335F, 0.195F, VIOLET},
+                                       {0.29F, 0.245F, CREAM},
                                        {0.19F, 0.32F, CREAM},
                                        {0.07F, 0.345F, SUN},
                                        {0, 0.44F, SUN}},
-                                      12);
+                                      16);
     const MeshBuilder beard = Tube({{{0, -0.15F, 0.1F}, 0.16F},
                                     {{0, -0.26F, 0.17F}, 0.13F},
                                     {{0, -0.36F, 0.24F}, 0.055F},
@@ -479,13 +475,13 @@ FigureDesign BoomShaka()
                                    7);
     return {
         .head = {Group({
-                     Ellipsoid(HEAD_RADII, 12, 7).Paint(SKY).Without([](Vec3 face) { return face.y > 0.17F; }),
+                     Ellipsoid(HEAD_RADII, 14, 8).Paint(SKY).Without([](Vec3 face) { return face.y > 0.17F; }),
                      MeshBuilder(turban).Turn(-12, 0, 0).At(0, 0.1F, -0.02F),
                      MeshBuilder(beard).Scale(1.35F, 1, 1).Paint(NIGHT),
                      Feather(0.3F, 0.06F, CORAL, PINK).Turn(-12, 0, 0).At(0, 0.28F, 0.33F),
                  }),
                  Group({
-                     MeshBuilder(moustache).Paint(NIGHT).Mirrored(),
+                     MeshBuilder(moustache).Paint(Lighter(RAVEN, 0.15F)).Mirrored(),
                      Decal(Stroke(0.06F, 0.012F, 0.03F).Paint(INK).Turn(0, 0, 14).At(0.115F, 0.062F, 0).Mirrored(), 2),
                      Stroke(0.055F, -0.016F, 0.03F).At(0, -0.175F, 0.29F),
                      Sphere(0.04F, 5, 3).Paint(DENIM).At(0, -0.07F, 0.285F),

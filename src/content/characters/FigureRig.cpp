@@ -92,24 +92,25 @@ void FigureRig::BuildCompanion(const Companion& companion, EFigureStage stage)
 
 void FigureRig::BuildShadow(const FigureDesign& design)
 {
-    // Squatter than the figure, so that the shadow stays by its feet.
+    // Much squatter than the figure, so that the shadow stays round its feet in any light.
     const float radius = design.shadowRadius;
-    const MeshBuilder proxy = Shape::Group({
-        Shape::Sphere(0.22F, 10, 2).At(0, 0.05F, 0),
-        Shape::Ellipsoid({radius, 0.2F, radius}, 14, 2).At(0, 0.25F, 0),
-    });
-    AddModel(*_figure, "Shadow", proxy.Build(), Material::PlanarShadow()).Add<PlanarShadow>(FIGURE_SHADOW_HEIGHT);
+    const MeshBuilder proxy = Shape::Lathe({{radius, 0.08F}, {0, 0.2F}}, 18).TwoSided();
+    _shadow = &AddModel(Object(), "Shadow", proxy.Build(), Material::PlanarShadow());
+    _shadow->Add<PlanarShadow>(FIGURE_SHADOW_HEIGHT);
 }
 
 void FigureRig::Apply(const FigurePose& pose)
 {
     _figure->SetLocalPosition(pose.offset).SetLocalRotation(RotationOf(pose.tumble));
     _body->SetLocalPosition(HIP_PIVOT + UP * pose.bob).SetLocalRotation(RotationOf(pose.bodyAngles));
+    _shadow->SetLocalPosition({pose.offset.x, 0, pose.offset.z});
     _head->SetLocalRotation(RotationOf(pose.headAngles));
     _openEyes->SetActive(!pose.eyesClosed);
     _closedEyes->SetActive(pose.eyesClosed);
 
-    _weaponHand->SetLocalPosition(pose.gunHand).SetLocalRotation(RotationOf(pose.gunAngles));
+    _weaponHand->SetLocalPosition(pose.gunHand)
+        .SetLocalRotation(RotationOf(pose.gunAngles))
+        .SetLocalScale(Vec3(pose.gunScale));
     Reach(*_gunArm, 1, pose.gunHand);
     Reach(*_freeArm, -1, pose.freeHand);
 

@@ -19,6 +19,7 @@ struct FigurePose {
     float kick = 0;
     Vec3 gunHand{0};
     Vec3 gunAngles{0};
+    float gunScale = 1;
     Vec3 freeHand{0};
     Vec3 danglerAngles{0};
     bool eyesClosed = false;
@@ -62,6 +63,7 @@ private:
     SceneObject* _gunArm = nullptr;
     SceneObject* _freeArm = nullptr;
     SceneObject* _weaponHand = nullptr;
+    SceneObject* _shadow = nullptr;
     std::vector<SceneObject*> _legs;
     std::vector<SceneObject*> _danglers;
     std::vector<Hoverer> _hoverers;

@@ -8,8 +8,18 @@ namespace {
 
 /// The point on the ship where bullets and beams start.
 const Vec3 SHIP_MUZZLE{0, 0.4F, 0.6F};
-/// The figure stands back from the ship's centre, so that the gun shows past its head from above.
-constexpr float STANCE_SETBACK = 0.26F;
+/// Seen from high above, an upright figure is all head. So it leans into the run, which shows its back, and keeps
+/// behind the ship's centre, which lets the gun show past its head.
+constexpr float STANCE_LEAN = 20;
+constexpr float STANCE_SETBACK = 0.55F;
+constexpr float RUN_GUN_SCALE = 1.15F;
+constexpr float LOBBY_GUN_SCALE = 0.82F;
+
+/// A direction or offset of the ship's, as the leaning figure sees it.
+Vec3 InStance(Vec3 onShip)
+{
+    return AngleAxis(-STANCE_LEAN, RIGHT) * onShip;
+}
 
 /// A sine wave on the game's clock; `lag` is in cycles.
 float Wave(double cyclesPerSecond, double lag = 0)
@@ -35,20 +45,22 @@ float Arch(float progress)
 FigurePose Aim(bool running)
 {
     constexpr double PACE = 2.6;
-    const Vec3 grip = SHIP_MUZZLE - GUN_MUZZLE + FORWARD * STANCE_SETBACK;
+    const Vec3 grip = InStance(SHIP_MUZZLE - GUN_MUZZLE * RUN_GUN_SCALE + FORWARD * STANCE_SETBACK);
     FigurePose pose{.offset = -FORWARD * STANCE_SETBACK,
+                    .tumble = {STANCE_LEAN, 0, 0},
                     .bob = 0.006F * Wave(0.8),
-                    .headAngles = {-6, 0, 0},
                     .gunHand = grip,
-                    .freeHand = grip + Vec3(-0.06F, 0, 0)};
+                    .gunAngles = {-STANCE_LEAN, 0, 0},
+                    .gunScale = RUN_GUN_SCALE,
+                    .freeHand = {-0.33F, 0.34F, 0.04F}};
     if (running) {
         const float step = Wave(PACE);
         pose.bob = 0.045F * std::abs(step);
         pose.bodyAngles = {0, -7 * step, 3 * step};
-        pose.headAngles = {-6, 7 * step, -5 * Wave(PACE, 0.1)};
+        pose.headAngles = {0, 7 * step, -5 * Wave(PACE, 0.1)};
         pose.stride = 52 * step;
         pose.freeHand = {-0.33F, 0.38F + pose.bob, 0.14F * step};
-        pose.danglerAngles = {10 + 6 * Wave(2 * PACE, 0.2), 12 * Wave(PACE, 0.2), 6 * Wave(PACE, 0.25)};
+        pose.danglerAngles = {2 + 6 * Wave(2 * PACE, 0.2), 12 * Wave(PACE, 0.2), 6 * Wave(PACE, 0.25)};
     }
     return pose;
 }
@@ -56,7 +68,7 @@ FigurePose Aim(bool running)
 FigurePose Recoil(FigurePose pose, float seconds)
 {
     const float kick = 1 - Clamp01(seconds / RECOIL_SECONDS);
-    pose.gunHand.z -= 0.05F * kick;
+    pose.gunHand -= InStance(FORWARD) * (0.06F * kick);
     pose.bodyAngles.x -= 2.5F * kick;
     return pose;
 }
@@ -67,13 +79,14 @@ FigurePose Fall(float seconds)
     const float over = Ease::OutCubic(Clamp01(progress * 1.4F));
     const float bounce = 0.4F * Arch(progress / 0.65F) + 0.07F * Arch((progress - 0.65F) / 0.35F);
     FigurePose pose = Aim(false);
-    pose.offset += Vec3(0, bounce + 0.14F * over, 0.3F * over);
-    pose.tumble = Vec3(-68, 155, 0) * over;
+    pose.offset += Vec3(0, bounce + 0.14F * over, 0.15F * over);
+    pose.tumble = Lerp(pose.tumble, Vec3(-68, 160, 0), over);
     pose.headAngles = Vec3(12, 0, 14) * over;
     pose.kick = 30 * over;
     pose.stride = 18 * over;
     pose.gunHand = Lerp(pose.gunHand, Vec3(0.42F, 0.42F, -0.05F), over);
-    pose.gunAngles = Vec3(25, 80, 0) * over;
+    pose.gunAngles = Lerp(pose.gunAngles, Vec3(40, 80, 0), over);
+    pose.gunScale = Lerp(pose.gunScale, LOBBY_GUN_SCALE, over);
     pose.freeHand = Lerp(pose.freeHand, Vec3(-0.42F, 0.48F, 0), over);
     pose.eyesClosed = true;
     return pose;
@@ -84,8 +97,9 @@ FigurePose Wait(float shoulderWidth)
     const float breath = 0.006F * Wave(0.5);
     return {.bob = breath,
             .headAngles = {0, 6 * Wave(0.15), 0},
-            .gunHand = {shoulderWidth + 0.1F, 0.32F + breath, 0.13F},
-            .gunAngles = {8, -55, 0},
+            .gunHand = {shoulderWidth + 0.14F, 0.33F + breath, 0.04F},
+            .gunAngles = {22, 25, 0},
+            .gunScale = LOBBY_GUN_SCALE,
             .freeHand = {-shoulderWidth - 0.13F, 0.3F + breath, 0.03F},
             .danglerAngles = {0, 0, 2 * Wave(0.5, 0.2)},
             .eyesClosed = IsBlinking()};
@@ -99,8 +113,9 @@ FigurePose ShowOff(float shoulderWidth)
     return {.bob = bounce,
             .bodyAngles = {0, 0, 2.5F * sway},
             .headAngles = {-3, 5 * Wave(0.17), 3 * Wave(BEAT / 2, 0.12)},
-            .gunHand = {shoulderWidth + 0.17F, 0.37F + bounce, 0.14F},
-            .gunAngles = {-38 + 3 * Wave(BEAT, 0.15), 72, 0},
+            .gunHand = {shoulderWidth + 0.2F, 0.36F + bounce, 0.12F},
+            .gunAngles = {-36 + 3 * Wave(BEAT, 0.15), 76, 0},
+            .gunScale = LOBBY_GUN_SCALE,
             .freeHand = {-shoulderWidth - 0.15F, 0.32F + bounce, 0.06F},
             .danglerAngles = {0, 6 * Wave(BEAT / 2, 0.3), 4 * Wave(BEAT / 2, 0.25)},
             .eyesClosed = IsBlinking()};
@@ -124,8 +139,7 @@ FigurePose Doze(float shoulderWidth)
 {
     FigurePose pose = Wait(shoulderWidth);
     pose.headAngles = {7 + 2 * Wave(0.3), 0, 7};
-    pose.gunHand = {shoulderWidth + 0.14F, 0.33F, 0.03F};
-    pose.gunAngles = {28, 40, 0};
+
     pose.eyesClosed = true;
     return pose;
 }

@@ -78,12 +78,11 @@ MeshBuilder Honours(const GunGrade& grade, float top, float z)
     }
     if (grade.rank >= CROWNED_RANK) {
         const auto prongs = [](Vec3 point) {
-            return point + UP * (point.y > 0 ? 0.028F * std::cos(5 * std::atan2(point.x, point.z)) : 0);
+            return point + UP * (point.y > 0.05F ? 0.028F * std::cos(5 * std::atan2(point.x, point.z)) : 0);
         };
-        honours.Add(Lathe({{0.05F, 0}, {0.08F, 0.085F}}, 10)
+        honours.Add(Lathe({{0, 0}, {0.055F, 0}, {0.08F, 0.085F}, {0, 0.04F}}, 10)
                         .Warp(prongs)
-                        .TwoSided()
-                        .Gradient(ORANGE, SUN)
+                        .Gradient(Mix(ORANGE, SUN, 0.5F), SUN)
                         .At(0, top, z + 0.04F));
     }
     return honours;

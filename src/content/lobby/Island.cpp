@@ -95,15 +95,6 @@ MeshBuilder RoundTree(Color leaves)
     });
 }
 
-MeshBuilder PineTree()
-{
-    return Group({
-        Lathe({{0.08F, 0}, {0.07F, 0.3F}}, 4).Paint(WOOD),
-        Lathe({{0, 0.24F}, {0.45F, 0.26F}, {0.18F, 0.66F}, {0.34F, 0.64F}, {0.11F, 1.02F}, {0.23F, 1}, {0, 1.42F}}, 7)
-            .Gradient(Darker(MINT, 0.2F), Lighter(MINT, 0.2F)),
-    });
-}
-
 MeshBuilder Bush()
 {
     return Group({Dome(0.3F, 7), Dome(0.21F, 6).At(0.3F, 0, -0.05F).Mirrored()}).Gradient(LAWN_SHADE, LEAF);
@@ -153,12 +144,12 @@ struct NumberedBlock {
 
 void AddNumberedBlock(SceneObject& root, const NumberedBlock& block)
 {
-    constexpr float EDGE = 0.42F;
+    constexpr float EDGE = 0.34F;
     const SharedMesh mesh = CachedMesh("Lobby/Block", [] { return BevelledBox(Vec3(EDGE), 0.04F); });
     SceneObject& object = AddModel(root, "Block", mesh, Material::Toon(SCENERY_LINE, block.color));
     object.SetLocalPosition(block.place + UP * (LAWN_HEIGHT + EDGE / 2)).SetLocalRotation(AngleAxis(block.yaw, UP));
     SceneObject& label = object.AddChild("Number").SetLocalPosition({0, 0, -EDGE / 2 - 0.01F});
-    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.008F, block.number);
+    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.0065F, block.number);
 }
 
 void BuildPlants(SceneObject& root)
@@ -169,12 +160,12 @@ void BuildPlants(SceneObject& root)
         plants.Add(model.Scale(size).At(OnLawn(x, z)));
         shade.Add(Disc(0.5F * size, 10).Paint(LAWN_SHADE).At(OnLawn(x + 0.1F, z, 1)));
     };
-    plant(RoundTree(PINK), -1.95F, 5.2F, 1.25F);
-    plant(RoundTree(LEAF), 2.05F, 5.3F, 1.2F);
-    plant(PineTree(), -1.2F, 6.0F, 0.85F);
-    plant(PineTree(), 1.35F, 6.0F, 0.95F);
-    plant(Bush(), -1.22F, -0.95F, 0.6F);
-    plant(Bush(), 1.2F, -1.15F, 0.55F);
+    plant(RoundTree(PINK), -2.3F, 5.7F, 1.3F);
+    plant(RoundTree(LEAF), 2.35F, 5.7F, 1.25F);
+    plant(Bush(), -0.72F, 6.0F, 0.9F);
+    plant(Bush(), 0.78F, 6.0F, 0.8F);
+    plant(Bush(), -1.0F, -1.9F, 0.5F);
+    plant(Bush(), 1.0F, -2.1F, 0.45F);
     AddModel(root, "Plants", plants.Build(), Material::Toon(SCENERY_LINE));
     AddModel(root, "Shade", shade.Build(), Material::Unlit());
 }
@@ -190,12 +181,11 @@ void BuildIsland(SceneObject& root)
     BuildPlants(root);
 
     for (const NumberedBlock& block :
-         {NumberedBlock{{-0.85F, 0, 4.7F}, -14, SKY, "8"}, NumberedBlock{{0.95F, 0, 4.6F}, 16, ORANGE, "25"},
-          NumberedBlock{{0.9F, 0.42F, 4.62F}, -8, MINT, "3"}})
+         {NumberedBlock{{-1.32F, 0, 1.25F}, -14, SKY, "8"}, NumberedBlock{{1.34F, 0, 1.3F}, 20, ORANGE, "25"}})
         AddNumberedBlock(root, block);
 
     SceneObject& bunting = AddModel(root, "Bunting", Bunting(2.2F, 0.4F).Build(), Material::Unlit());
-    bunting.SetLocalPosition({0, 1.75F, 4.4F});
+    bunting.SetLocalPosition({0, 1.72F, 5.4F});
     Sway(bunting, 1.8F,
          [](SceneObject& object, float factor) { object.SetLocalRotation(AngleAxis(24 * factor - 12, RIGHT)); });
 }

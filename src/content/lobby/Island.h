@@ -5,7 +5,7 @@
 namespace Content {
 
 /// Where the next character of the carousel waits; the previous one's place is its mirror image.
-inline const Vec3 NEIGHBOUR_PLACE{1.3F, 0, 2.3F};
+inline const Vec3 NEIGHBOUR_PLACE{1.5F, 0, 3.7F};
 
 /// The floating island on which the characters stand. The tops of its podiums are at y = 0.
 void BuildIsland(SceneObject& root);

@@ -27,6 +27,8 @@ inline const Camera::Setup LOBBY_CAMERA{
     .farPlane = 120,
     .skyTop = Palette::SKY,
     .skyBottom = Palette::ICE,
+    // From behind the player's shoulder, so that faces are lit.
+    .lightDirection = {0.3F, -0.5F, 0.8F},
 };
 
 } // namespace Content
