@@ -39,7 +39,7 @@ public:
 
 private:
     /// What scores, prices and clocks are made of. These are set side by side, without shaping.
-    static constexpr std::string_view NUMBER_CHARACTERS = "0123456789.,:+-/%xKMBT";
+    static constexpr std::string_view NUMBER_CHARACTERS = "0123456789.,:+-/%KMBT";
     using NumberFace = std::vector<ShapedLine>;
 
     const ShapedText& ShapeNumber(std::string_view text, bool heavy);
