@@ -2,6 +2,7 @@
 
 #include "content/canvases/lobby/LobbyScreen.h"
 #include "content/canvases/popups/PopupTemplates.h"
+#include "content/dragons/DragonContent.h"
 #include "content/guns/Guns.h"
 #include "content/lobby/LobbyTemplates.h"
 #include "content/scenes/Scenes.h"
@@ -15,6 +16,7 @@ void Register()
     RegisterPopupTemplates();
     RegisterLobbyScreenTemplates();
     RegisterGunTemplates();
+    RegisterDragonTemplates();
     RegisterLobbyTemplates();
     RegisterServiceTemplates();
     Resources::RegisterScene(SceneLoader::LOADING_SCENE, BuildLoadingScene);

@@ -2,6 +2,7 @@
 
 #include "content/canvases/lobby/LobbyScreen.h"
 #include "content/canvases/run/RunCanvas.h"
+#include "content/dragons/DragonContent.h"
 #include "run/flow/GameController.h"
 #include "services/login/GameServiceLogin.h"
 
@@ -11,6 +12,7 @@ void BuildGameScene()
 {
     BuildLobbyScreen();
     BuildRunCanvas();
+    BuildDragonScreen();
 
     // Components start in the order in which they are added, and the sign-in needs the controller started.
     Scene::Create("GameController").Add<GameController>();
