@@ -147,17 +147,25 @@ LineProgress RetraceLine(const SaveData& save, int firstWeaponTid)
     return progress;
 }
 
-/// An offer that names nothing would close the shop for good; what the player owns tells where it should stand.
+/// MingKu and Lucia each have a line of guns of their own; everyone else shares Shering's.
+ECharacter LineOf(ECharacter weaponOwner)
+{
+    return weaponOwner == ECharacter::MingKu || weaponOwner == ECharacter::Lucia ? weaponOwner : ECharacter::Shering;
+}
+
+void RepairGunOffer(SaveData& save, ECharacter line, int firstWeaponTid)
+{
+    const WeaponTable* offer = WeaponTable::Get(save.GetCurrentBuyableWeapon(line));
+    if (!offer || offer->PlatformPrice() == 0 || LineOf(offer->Owner()) != line)
+        save.SetCurrentBuyableWeapon(line, RetraceLine(save, firstWeaponTid).weaponTid);
+}
+
+/// An offer of nothing that can be bought would close the shop for good; what the player owns tells where it belongs.
 void RepairShopOffers(SaveData& save)
 {
-    const auto repairLine = [&save](int& weaponTid, int firstWeaponTid) {
-        if (!WeaponTable::Get(weaponTid))
-            weaponTid = RetraceLine(save, firstWeaponTid).weaponTid;
-    };
-    repairLine(save.CurrentBuyableWeaponTidForNormalChar, SaveData::FIRST_BUYABLE_WEAPON);
-    repairLine(save.CurrentBuyableWeaponTidForMingku, SaveData::FIRST_BUYABLE_WEAPON_OF_MINGKU);
-    repairLine(save.CurrentBuyableWeaponTidForLucia, SaveData::FIRST_BUYABLE_WEAPON_OF_LUCIA);
-
+    RepairGunOffer(save, ECharacter::Shering, SaveData::FIRST_BUYABLE_WEAPON);
+    RepairGunOffer(save, ECharacter::MingKu, SaveData::FIRST_BUYABLE_WEAPON_OF_MINGKU);
+    RepairGunOffer(save, ECharacter::Lucia, SaveData::FIRST_BUYABLE_WEAPON_OF_LUCIA);
     if (!CharacterTable::Get(save.CurrentBuyableCharTid))
         save.CurrentBuyableCharTid = RetraceLine(save, SaveData::FIRST_BUYABLE_WEAPON).characterTid;
 }
