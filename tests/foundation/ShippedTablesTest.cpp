@@ -2,7 +2,10 @@
 #include "foundation/GameFactor.h"
 #include "foundation/save/UpgradeTrack.h"
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -85,7 +88,8 @@ TEST_F(ShippedTablesTest, TheThreeLinesReachEveryGunAtRisingPrices)
     EXPECT_EQ(*reached.rbegin(), 1088);
 
     const BoughtLine shared = BuyLineFrom(1002);
-    EXPECT_THAT(shared.characters, ElementsAre(ECharacter::MingMing, ECharacter::MiMi, ECharacter::ChaCha, ECharacter::Aska, ECharacter::BoomShaka));
+    EXPECT_THAT(shared.characters, ElementsAre(ECharacter::MingMing, ECharacter::MiMi, ECharacter::ChaCha,
+                                               ECharacter::Aska, ECharacter::BoomShaka));
     EXPECT_NEAR(shared.guns.back()->AccountPowerFactor, 1e4, 3e3);
 }
 
@@ -174,7 +178,8 @@ TEST_F(ShippedTablesTest, LevelsFollowEachOtherAndUseEveryRowPattern)
     EXPECT_EQ(kinds, patterns);
 
     EXPECT_GT(GameFactor::ConstantTable()->ExtraScroll_Speed_Min, -GameFactor::ObstacleSpeed / 2);
-    EXPECT_TRUE(std::ranges::is_sorted(ExtraStageAdmissionTable::dicTable(), {}, &ExtraStageAdmissionTable::EnterCount));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(ExtraStageAdmissionTable::dicTable(), {}, &ExtraStageAdmissionTable::EnterCount));
 }
 
 template <typename StatTable>
@@ -189,7 +194,9 @@ int CheckStatTable(EDragonStatus stat)
 
 TEST_F(ShippedTablesTest, OneDragonIsFreeThreeAreBoughtAndEverySkinCanBeReached)
 {
-    const int topLevel = CheckStatTable<Dragon_AttackSpeed>(EDragonStatus::Speed) + CheckStatTable<Dragon_Power>(EDragonStatus::Power) + CheckStatTable<Dragon_CriticalRate>(EDragonStatus::Critical);
+    const int topLevel = CheckStatTable<Dragon_AttackSpeed>(EDragonStatus::Speed) +
+                         CheckStatTable<Dragon_Power>(EDragonStatus::Power) +
+                         CheckStatTable<Dragon_CriticalRate>(EDragonStatus::Critical);
     EXPECT_GT(GetTotalLevelUpWeighting(), 0);
 
     ASSERT_EQ(Dragon::dicTable().size(), 4);
@@ -220,6 +227,27 @@ TEST_F(ShippedTablesTest, TheKeysPicturesAndSoundsThatTablesNameExist)
         EXPECT_TRUE(Resources::Load<AudioClip>(track.File)) << track.File;
     EXPECT_TRUE(AchivementTable::Get(1) && AchivementTable::Get(2) && AchivementTable::Get(3));
     EXPECT_TRUE(LeaderboardTable::Get(1));
+}
+
+/// A key without a row silently shows the previous text, so the code's keys are collected by their prefixes.
+TEST_F(ShippedTablesTest, EveryTextKeyInTheCodeHasARow)
+{
+    const std::regex keyLiteral(
+        R"re("((FEATURED_TEXT|UI_TEXT|UI_Ask|MainUI_TXT|Game_UI|Game_PopUpText|Contact|Cloud|Ask|ui|tutorial)_\w+)")re");
+    int keys = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVANI_ASSET_FOLDER "/../src")) {
+        std::ifstream file(entry.is_regular_file() ? entry.path() : "");
+        for (std::string line; std::getline(file, line);) {
+            if (line.find('"') == std::string::npos)
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), keyLiteral), end; match != end; ++match, ++keys)
+                EXPECT_TRUE(GameText::Get(match->str(1))) << match->str(1) << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(keys, 0);
+    for (const char* key :
+         {"Yes", "No", "Confirm", "GameTitle", "LanguageText", "NotEnoughPoint", "Tooltip_1", "Tooltip_2", "Tooltip_3"})
+        EXPECT_TRUE(GameText::Get(key)) << key;
 }
 
 /// Each opening brace with the two characters after it.
