@@ -9,11 +9,6 @@
 
 namespace {
 
-/// The field's full width must be in view at this fraction of the view's height.
-constexpr float FITTED_VIEW_HEIGHT = 0.1F;
-/// The move along the camera's forward after the fitting, which leaves a margin beside the field.
-constexpr float CAMERA_MOVE_POS = -6;
-
 constexpr float COLOR_CHANGE_HALF_MAX_TIME = 0.25F;
 constexpr Color SCORE_PULSE_COLOR{1, 1, 1, 1};
 

@@ -7,6 +7,11 @@
 /// begins and ends, and carries the score display.
 class CameraHandler : public Component {
 public:
+    /// The field's full width must be in view at this fraction of the view's height.
+    static constexpr float FITTED_VIEW_HEIGHT = 0.1F;
+    /// The move along the camera's forward after the fitting, which leaves a margin beside the field.
+    static constexpr float CAMERA_MOVE_POS = -6;
+
     /// The children that make up the score display.
     static constexpr std::string_view SCORE_TEXT = "ScoreText";
     static constexpr std::string_view UPPER_TEXT = "UpperText";
