@@ -5,6 +5,7 @@
 #include "content/dragons/DragonContent.h"
 #include "content/guns/Guns.h"
 #include "content/lobby/LobbyTemplates.h"
+#include "content/run/RunContent.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "run/flow/SceneLoader.h"
@@ -15,6 +16,7 @@ void Register()
 {
     RegisterPopupTemplates();
     RegisterLobbyScreenTemplates();
+    RegisterRunTemplates();
     RegisterGunTemplates();
     RegisterDragonTemplates();
     RegisterLobbyTemplates();

@@ -2,18 +2,33 @@
 
 #include "foundation/Prelude.h"
 
+#include <unordered_map>
+
 namespace Playtest {
 
-/// Plays a run with one finger. It looks at the field and decides where the finger goes; the driver moves it.
+/// Plays a run with one finger, like a decent player: it heads for gaps, else for the weakest blocks, fetches
+/// pick-ups, and shoots for points while it has time. It knows only what is on screen, looks a few times a second and
+/// acts a moment later. It decides where the finger goes; the driver moves it.
 class Bot {
 public:
     /// Where the finger is, 0..1 from the bottom left. It is put down here before the first Steer.
     Vec2 Finger() const { return _finger; }
     /// Moves the finger for one frame and returns its new place.
     Vec2 Steer();
+    /// When blocks have shoved the ship away from the finger, moves the finger under it and returns true: the driver
+    /// then lifts the pointer and puts it down there.
+    bool Regrip();
 
 private:
-    Vec2 _finger{0.5F, 0.2F};
+    void Look();
+
+    Vec2 _finger{0.5F, 0.1F};
+    /// The x that the hand is heading for, and the one that the eye has chosen since.
+    std::optional<float> _targetX;
+    std::optional<float> _chosenX;
+    float _sinceLook = UNLIMITED;
+    /// Where each block was at the last look, by the id of its object.
+    std::unordered_map<int, float> _lastSeenX;
 };
 
 } // namespace Playtest

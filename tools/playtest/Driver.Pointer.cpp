@@ -61,9 +61,15 @@ void Driver::Press(Vec2 viewport)
     FeedPointer(viewport, true);
 }
 
-void Driver::Move(Vec2 viewport) { FeedPointer(viewport, _pointerDown); }
+void Driver::Move(Vec2 viewport)
+{
+    FeedPointer(viewport, _pointerDown);
+}
 
-void Driver::Release() { FeedPointer(_pointer, false); }
+void Driver::Release()
+{
+    FeedPointer(_pointer, false);
+}
 
 void Driver::FeedPointer(Vec2 viewport, bool down)
 {
@@ -92,8 +98,13 @@ Driver::AutoplayResult Driver::Autoplay(float seconds)
     const auto played = [start] { return static_cast<float>(Time::UnscaledNow() - start); };
     Bot bot;
     Press(bot.Finger());
-    while (!game.GameEndingFlag() && played() < seconds)
+    while (!game.GameEndingFlag() && played() < seconds) {
+        if (bot.Regrip()) {
+            Release();
+            Press(bot.Finger());
+        }
         Move(bot.Steer());
+    }
     Release();
     return {played(), game.GameEndingFlag()};
 }

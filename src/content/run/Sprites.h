@@ -3,6 +3,7 @@
 #include "content/models/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Billboard.h"
+#include "foundation/Prelude.h"
 
 /// Pictures in the field: icons, glows and decals.
 namespace Content {

@@ -3,6 +3,7 @@
 #include "content/canvases/lobby/LobbyScreen.h"
 #include "content/canvases/run/RunCanvas.h"
 #include "content/dragons/DragonContent.h"
+#include "content/run/RunContent.h"
 #include "run/flow/GameController.h"
 #include "services/login/GameServiceLogin.h"
 
@@ -11,6 +12,7 @@ namespace Content {
 void BuildGameScene()
 {
     BuildLobbyScreen();
+    BuildRunCamera();
     BuildRunCanvas();
     BuildDragonScreen();
 
