@@ -1,14 +1,10 @@
 #include "support/PlayTest.h"
 
 #include "engine/ui/EventSystem.h"
-#include "foundation/tables/GameDataGenerator.h"
 #include "foundation/text/GameTextManager.h"
 #include "run/flow/GameController.h"
 #include "run/flow/SceneLoader.h"
 #include "run/ship/CharacterInGame.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -16,20 +12,6 @@ namespace {
 constexpr float SETTLING_SECONDS = 0.6F;
 
 } // namespace
-
-PlayTest::PlayTest()
-{
-    options.dataFolder = testing::TempDir() + "korvani-XXXXXX";
-    if (!mkdtemp(options.dataFolder.data()))
-        throw std::runtime_error("cannot make " + options.dataFolder);
-}
-
-PlayTest::~PlayTest()
-{
-    driver.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(options.dataFolder, ignored);
-}
 
 void PlayTest::Launch()
 {
@@ -43,16 +25,6 @@ void PlayTest::Play(const SaveEdit& edit)
     if (edit)
         PrepareSave(edit);
     driver->Lobby();
-}
-
-void PlayTest::PrepareSave(const SaveEdit& edit)
-{
-    ASSERT_TRUE(GameDataGenerator::Initialize(Resources::LoadText));
-    Saved().Init();
-    Saved().TutorialCompleteFlag = true;
-    edit(Saved());
-    GameSaveLoadManager::Instance().Save();
-    GameDataGenerator::Unload();
 }
 
 void PlayTest::Tap(std::string_view path)
@@ -71,7 +43,10 @@ void PlayTest::Answer(bool yes)
     Tap(yes ? "TwoButtonTitlePopup/Window/Panel/Button_NO" : "TwoButtonTitlePopup/Window/Panel/Button_OK");
 }
 
-void PlayTest::Confirm() { Tap("OneButtonNoTitlePopup/Window/Panel/Button_OK"); }
+void PlayTest::Confirm()
+{
+    Tap("OneButtonNoTitlePopup/Window/Panel/Button_OK");
+}
 
 void PlayTest::StartRun()
 {
@@ -95,15 +70,22 @@ void PlayTest::FinishRun()
     Tap("#InGameUI/Panel_Result/Button_Skip");
 }
 
-std::string PlayTest::TextAt(std::string_view path) { return Playtest::TextOf(Playtest::ObjectAt(path)).value_or(""); }
+std::string PlayTest::TextAt(std::string_view path)
+{
+    return Playtest::TextOf(Playtest::ObjectAt(path)).value_or("");
+}
 
 std::string PlayTest::PopupText()
 {
-    for (const char* path : {"TwoButtonTitlePopup/Window/Panel/Text_Detail", "OneButtonNoTitlePopup/Window/Panel/Text_Detail"}) {
+    for (const char* path :
+         {"TwoButtonTitlePopup/Window/Panel/Text_Detail", "OneButtonNoTitlePopup/Window/Panel/Text_Detail"}) {
         if (IsShown(path))
             return TextAt(path);
     }
     return {};
 }
 
-std::string PlayTest::Localised(std::string_view key) { return SceneLoader::Instance().GameTextInSceneLoader->GetGameText(key); }
+std::string PlayTest::Localised(std::string_view key)
+{
+    return SceneLoader::Instance().GameTextInSceneLoader->GetGameText(key);
+}

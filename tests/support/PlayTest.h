@@ -3,24 +3,28 @@
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/save/PlayerData.h"
 #include "playtest/Driver.h"
+#include "playtest/PreparedSave.h"
 #include "playtest/ScenePath.h"
+#include "playtest/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 /// The whole game behind the playtest driver, on a data folder of its own. Change `options`, then Launch or Play.
 class PlayTest : public testing::Test {
-protected:
-    using SaveEdit = std::function<void(SaveData& save)>;
+    /// Declared first, so that it outlasts the game.
+    Playtest::ScratchFolder _folder;
 
-    PlayTest();
-    ~PlayTest() override;
+protected:
+    using SaveEdit = Playtest::SaveEdit;
+
+    PlayTest() { options.dataFolder = _folder.Path(); }
 
     /// Shuts down the game that is running, if any, and readies another on the same folder without starting it.
     void Launch();
     /// Launches and steps to the lobby. With `edit`, the game finds a fresh save, past the tutorial, so changed.
     void Play(const SaveEdit& edit = {});
     /// Stores such a save for a game that has been launched but not started.
-    static void PrepareSave(const SaveEdit& edit);
+    static void PrepareSave(const SaveEdit& edit) { Playtest::PrepareSave(edit); }
 
     /// Waits for the object to come within reach, taps it, and waits for whatever it opens or closes to settle.
     void Tap(std::string_view path);
