@@ -114,8 +114,8 @@ MeshBuilder Hair(const std::vector<float>& hairline, Color color)
 MeshBuilder Hood(Vec3 radii, Color color, Color rim)
 {
     const std::vector<Seam> seams{{0, -1, color},         {0.45F, -0.9F, color}, {0.78F, -0.63F, color},
-                                  {0.97F, -0.24F, color}, {0.99F, 0.16F, color}, {0.88F, 0.5F, rim},
-                                  {0.75F, 0.7F, rim},     {0.62F, 0.48F, rim}};
+                                  {0.97F, -0.24F, color}, {0.98F, 0.22F, color}, {0.82F, 0.62F, rim},
+                                  {0.74F, 0.7F, rim},     {0.62F, 0.48F, rim}};
     return Banded(seams, 18).Turn(100, 0, 0).Scale(radii.x, radii.y, radii.z);
 }
 

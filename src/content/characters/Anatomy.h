@@ -7,7 +7,7 @@
 /// The heads, faces, hair and limbs that the cast is put together from.
 namespace Content::Anatomy {
 
-inline constexpr Color FAIR_SKIN = Color::FromHex(0xFFDDBB);
+inline constexpr Color FAIR_SKIN = Color::FromHex(0xFFD3B4);
 inline constexpr Color TAN_SKIN = Color::FromHex(0xF0B380);
 
 /// Wraps a flat drawing onto the front of an ellipsoid; a higher `layer` covers a lower one.

@@ -154,7 +154,7 @@ FigurePart PointedEar(Color fur, Color lining, float height, Vec3 root)
 FigureDesign MiMi()
 {
     const Color rose = Color::FromHex(0xEA5FB0);
-    const FigurePart ears = PointedEar(PINK, CREAM, 0.25F, {0.2F, 0.25F, 0});
+    const FigurePart ears = PointedEar(PINK, Lighter(PINK, 0.6F), 0.25F, {0.2F, 0.25F, 0});
     const MeshBuilder fringe = Group({Oval(0.075F, 0.08F, 10).At(0, 0.15F, 0),
                                       Oval(0.06F, 0.09F, 10).Turn(0, 0, 35).At(0.125F, 0.125F, 0).Mirrored()});
     const MeshBuilder stripes =
@@ -169,7 +169,7 @@ FigureDesign MiMi()
         Limb({0.34F, 0.4F, -0.38F}, {0.35F, 0.46F, -0.37F}, 0.054F, 0.056F).Paint(CREAM),
     });
     return {
-        .head = {Group({Skull(FAIR_SKIN), Hood(hood, PINK, CREAM), ears.solid}),
+        .head = {Group({Skull(FAIR_SKIN), Hood(hood, PINK, rose), ears.solid}),
                  Group({
                      Cheeks(FAIR_SKIN),
                      CatMouth(),
@@ -206,7 +206,7 @@ FigureDesign MingKu()
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hood(helmet, WHITE, MINT),
+                     Hood(helmet, WHITE, STEEL),
                      Ellipsoid({0.13F, 0.075F, 0.13F}, 12, 3).AlongZ().Paint(NIGHT).At(0.27F, 0.3F, -0.02F).Mirrored(),
                  }),
                  Group({
@@ -302,7 +302,8 @@ FigureDesign Lucia()
         .companions = {{.name = "SubGun",
                         .part = {crystals},
                         .runPosition = {0, MUZZLE_HEIGHT, 0.5F},
-                        .lobbyPosition = {0, 0.2F, 0.4F},
+                        .lobbyPosition = {-0.5F, 0.62F, -0.05F},
+                        .lobbyAngles = {-15, 20, 65},
                         .muzzles = {{"Fire_Point1", {-0.25F, 0, 0.1F}}, {"Fire_Point2", {0.25F, 0, 0.1F}}}}},
     };
 }

@@ -40,6 +40,7 @@ struct Companion {
     MeshBuilder wing{};
     Vec3 runPosition{0};
     Vec3 lobbyPosition{0};
+    Vec3 lobbyAngles{0};
     std::vector<Muzzle> muzzles{};
 };
 

@@ -77,7 +77,10 @@ void FigureRig::BuildDanglers(const FigureDesign& design)
 void FigureRig::BuildCompanion(const Companion& companion, EFigureStage stage)
 {
     SceneObject& anchor = Object().AddChild(companion.name);
-    anchor.SetLocalPosition(stage == EFigureStage::Run ? companion.runPosition : companion.lobbyPosition);
+    if (stage == EFigureStage::Run)
+        anchor.SetLocalPosition(companion.runPosition);
+    else
+        anchor.SetLocalPosition(companion.lobbyPosition).SetLocalRotation(RotationOf(companion.lobbyAngles));
     for (const Companion::Muzzle& muzzle : companion.muzzles)
         anchor.AddChild(muzzle.name).SetLocalPosition(muzzle.offset);
 
@@ -101,9 +104,10 @@ void FigureRig::BuildShadow(const FigureDesign& design)
 
 void FigureRig::Apply(const FigurePose& pose)
 {
-    _figure->SetLocalPosition(pose.offset).SetLocalRotation(RotationOf(pose.tumble));
+    _figure->SetLocalPosition(pose.offset).SetLocalRotation(RotationOf(pose.tumble)).SetLocalScale(Vec3(pose.scale));
     _body->SetLocalPosition(HIP_PIVOT + UP * pose.bob).SetLocalRotation(RotationOf(pose.bodyAngles));
-    _shadow->SetLocalPosition({pose.offset.x, 0, pose.offset.z});
+    const Vec3 shoulders = _figure->LocalMatrix() * Vec4(UP * SHOULDER_HEIGHT, 1);
+    _shadow->SetLocalPosition({shoulders.x, 0, shoulders.z}).SetLocalScale(Vec3(pose.scale));
     _head->SetLocalRotation(RotationOf(pose.headAngles));
     _openEyes->SetActive(!pose.eyesClosed);
     _closedEyes->SetActive(pose.eyesClosed);

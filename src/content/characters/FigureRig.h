@@ -6,9 +6,10 @@ namespace Content {
 
 /// How a figure stands at one moment. Angles are pitch, yaw and roll in degrees; places are in the figure's own space.
 struct FigurePose {
-    /// Moves and turns the whole figure, gun and all.
+    /// Move, turn and scale the whole figure, gun and all.
     Vec3 offset{0};
     Vec3 tumble{0};
+    float scale = 1;
     /// Lifts the body off the legs' rest height, leaving the gun where it is.
     float bob = 0;
     Vec3 bodyAngles{0};

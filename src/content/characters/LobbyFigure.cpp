@@ -12,14 +12,13 @@ namespace {
 using namespace Palette;
 using namespace Shape;
 
-MeshBuilder Padlock(Color color, bool open)
+MeshBuilder Padlock(Color color, Color shade, bool open)
 {
-    MeshBuilder shackle =
-        Torus(0.095F, 0.03F, 10, 4).Turn(90, 0, 0).Turn(0, 0, 90).Scale(1, 1.25F, 1).Paint(Lighter(STEEL, 0.6F));
+    MeshBuilder shackle = Torus(0.095F, 0.03F, 12, 4).AlongZ().Scale(1, 1.25F, 1).Paint(Lighter(STEEL, 0.6F));
     if (open)
         shackle.Without([](Vec3 face) { return face.x > 0 && face.y < -0.02F; }).Turn(0, 0, 18).At(-0.015F, 0.06F, 0);
     return Group({
-        RoundedBox({0.32F, 0.25F, 0.12F}, 0.04F).Gradient(Darker(color, 0.1F), Lighter(color, 0.3F)),
+        RoundedBox({0.32F, 0.25F, 0.12F}, 0.04F).Gradient(shade, Lighter(color, 0.25F)),
         shackle.At(0, 0.15F, 0),
         Oval(0.036F, 0.036F).Paint(INK).At(0, 0.02F, 0.065F),
         Polygon({{0, 0.03F}, {-0.028F, -0.07F}, {0.028F, -0.07F}}).Paint(INK).At(0, 0, 0.065F),
@@ -38,12 +37,13 @@ MeshBuilder ExclamationBadge()
 void BuildLocker(SceneObject& model)
 {
     // Not toon-shaded, so that it stays bright in front of the darkened figure.
-    const Material material = Material::Block(WHITE, INK_LINE);
-    SceneObject& locker = model.AddChild("Locker").SetLocalPosition({0, 0.36F, 0.55F});
-    AddModel(locker, "Lock", CachedMesh("Locker/Lock", [] { return Padlock(STEEL, false); }), material);
+    Material material = Material::Unlit();
+    material.outlineWidth = INK_LINE;
+    SceneObject& locker = model.AddChild("Locker").SetLocalPosition({0, 0.27F, 0.42F});
+    AddModel(locker, "Lock", CachedMesh("Locker/Lock", [] { return Padlock(STEEL, Darker(STEEL), false); }), material);
 
     SceneObject& open =
-        AddModel(locker, "Open", CachedMesh("Locker/Open", [] { return Padlock(SUN, true); }), material);
+        AddModel(locker, "Open", CachedMesh("Locker/Open", [] { return Padlock(SUN, ORANGE, true); }), material);
     Sway(open, 0.7F, [](SceneObject& object, float factor) { object.SetLocalRotation(Euler(0, 0, 14 * factor - 7)); });
 
     SceneObject& mark = AddModel(locker, "IconBuyMark", CachedMesh("Locker/Mark", ExclamationBadge), material);

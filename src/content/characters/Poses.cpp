@@ -10,15 +10,16 @@ namespace {
 const Vec3 SHIP_MUZZLE{0, 0.4F, 0.6F};
 /// Seen from high above, an upright figure is all head. So it leans into the run, which shows its back, and keeps
 /// behind the ship's centre, which lets the gun show past its head.
-constexpr float STANCE_LEAN = 20;
-constexpr float STANCE_SETBACK = 0.55F;
-constexpr float RUN_GUN_SCALE = 1.15F;
-constexpr float LOBBY_GUN_SCALE = 0.82F;
+constexpr float STANCE_LEAN = 17;
+constexpr float STANCE_SETBACK = 0.62F;
+constexpr float STANCE_SCALE = 0.9F;
+constexpr float RUN_GUN_SCALE = 1.3F;
+constexpr float LOBBY_GUN_SCALE = 0.88F;
 
 /// A direction or offset of the ship's, as the leaning figure sees it.
 Vec3 InStance(Vec3 onShip)
 {
-    return AngleAxis(-STANCE_LEAN, RIGHT) * onShip;
+    return AngleAxis(-STANCE_LEAN, RIGHT) * onShip / STANCE_SCALE;
 }
 
 /// A sine wave on the game's clock; `lag` is in cycles.
@@ -45,9 +46,11 @@ float Arch(float progress)
 FigurePose Aim(bool running)
 {
     constexpr double PACE = 2.6;
-    const Vec3 grip = InStance(SHIP_MUZZLE - GUN_MUZZLE * RUN_GUN_SCALE + FORWARD * STANCE_SETBACK);
+    const Vec3 grip =
+        InStance(SHIP_MUZZLE - GUN_FIRE_POINT * (RUN_GUN_SCALE * STANCE_SCALE) + FORWARD * STANCE_SETBACK);
     FigurePose pose{.offset = -FORWARD * STANCE_SETBACK,
                     .tumble = {STANCE_LEAN, 0, 0},
+                    .scale = STANCE_SCALE,
                     .bob = 0.006F * Wave(0.8),
                     .gunHand = grip,
                     .gunAngles = {-STANCE_LEAN, 0, 0},
@@ -79,7 +82,7 @@ FigurePose Fall(float seconds)
     const float over = Ease::OutCubic(Clamp01(progress * 1.4F));
     const float bounce = 0.4F * Arch(progress / 0.65F) + 0.07F * Arch((progress - 0.65F) / 0.35F);
     FigurePose pose = Aim(false);
-    pose.offset += Vec3(0, bounce + 0.14F * over, 0.15F * over);
+    pose.offset += Vec3(0, bounce + 0.14F * over, 0.2F * over);
     pose.tumble = Lerp(pose.tumble, Vec3(-68, 160, 0), over);
     pose.headAngles = Vec3(12, 0, 14) * over;
     pose.kick = 30 * over;

@@ -420,7 +420,7 @@ MeshBuilder CrystalStaff(const GunGrade& grade)
                       .At(0, stone + 0.03F, seat - 0.06F)
                       .Around(grade.rank < 9 ? 2 : 4, FORWARD));
     // A staff is held by its shaft, so it rises from the hand to the muzzle.
-    return staff.At(0, 0, -GUN_MUZZLE.z).Turn(-7.5F, 0, 0).At(0, 0, GUN_MUZZLE.z);
+    return staff.At(0, 0, -GUN_FIRE_POINT.z).Turn(-7.5F, 0, 0).At(0, 0, GUN_FIRE_POINT.z);
 }
 
 } // namespace GunLines

@@ -144,7 +144,7 @@ MeshBuilder GunModel(int tid)
     const auto index = static_cast<std::size_t>(tid - FIRST_GUN_TID);
     const GunLine& line = GUN_LINES.at(index / GUNS_PER_LINE);
     const std::size_t rank = index % GUNS_PER_LINE;
-    return line.shape({static_cast<int>(rank), line.finishes[rank]}).At(0, GUN_MUZZLE.y, 0);
+    return line.shape({static_cast<int>(rank), line.finishes[rank]}).At(0, GUN_FIRE_POINT.y, 0);
 }
 
 void RegisterGunTemplates()
@@ -153,7 +153,7 @@ void RegisterGunTemplates()
         const std::string path = fmt::format("Obj/Weapon/Gun_{}", tid);
         Resources::RegisterTemplate(path, [path, tid](SceneObject& gun) {
             gun.Add<MeshRenderer>(CachedMesh(path, [tid] { return GunModel(tid); }), Material::Toon(INK_LINE));
-            gun.AddChild("Fire_Point").SetLocalPosition(GUN_MUZZLE);
+            gun.AddChild("Fire_Point").SetLocalPosition(GUN_FIRE_POINT);
         });
     }
 }

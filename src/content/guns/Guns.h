@@ -10,7 +10,7 @@ inline constexpr int GUNS_PER_LINE = 11;
 inline constexpr int GUN_COUNT = 8 * GUNS_PER_LINE;
 
 /// Every gun has its grip at the origin, points along +z and has its "Fire_Point" here.
-inline const Vec3 GUN_MUZZLE{0, 0.08F, 0.6F};
+inline const Vec3 GUN_FIRE_POINT{0, 0.08F, 0.6F};
 
 /// Throws std::out_of_range for a TID that no line holds.
 MeshBuilder GunModel(int tid);

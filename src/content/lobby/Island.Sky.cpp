@@ -30,12 +30,12 @@ MeshBuilder Rainbow(float radius, float bandWidth)
 MeshBuilder PaperCloud(Color underside)
 {
     const std::array<Vec3, 4> puffs{
-        {{-0.7F, 0.2F, 0.3F}, {-0.22F, 0.42F, 0.48F}, {0.36F, 0.32F, 0.38F}, {0.76F, 0.16F, 0.25F}}};
+        {{-0.7F, 0.14F, 0.3F}, {-0.22F, 0.32F, 0.5F}, {0.36F, 0.22F, 0.4F}, {0.76F, 0.1F, 0.25F}}};
     MeshBuilder cloud;
     for (const Vec3 puff : puffs)
         cloud.Add(Oval(puff.z, puff.z, 14).At(puff.x, puff.y, 0));
     const auto flattenBase = [](Vec3 point) { return Vec3(point.x, std::max(point.y, 0.0F), point.z); };
-    return cloud.Warp(flattenBase).Gradient(underside, Lighter(WHITE)).Turn(0, 180, 0);
+    return cloud.Warp(flattenBase).Gradient(underside, WHITE).Turn(0, 180, 0);
 }
 
 MeshBuilder Islet(Color leaves)
