@@ -55,7 +55,7 @@ TEST_F(RunCanvasTest, TheResultsAndPopupsHoldTheirTextsInEveryLanguage)
         popups.CreateDailyDragonFruitPopup(Localised("UI_TEXT_DRAGONFRUIT_DAILYBONUS_TITLE"), Localised("Confirm"), {},
                                            Localised("UI_TEXT_DRAGONFRUIT_DAILYBONUS_DESC"));
         popups.CreateZeltoGameRewardPopup(0);
-        popups.Ask("Game_PopUpText_RecommandLoginWarning");
+        popups.Ask("Game_PopUpText_RecommandLoginWarning", {});
         popups.Tell("UI_TEXT_DRAGON_TOUCHINFO");
         driver->Wait(Time::FRAME);
         ASSERT_EQ(canvas.Child("Panel_Popup").Children().size(), 4);

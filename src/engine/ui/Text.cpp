@@ -18,7 +18,7 @@ bool Text::Overflows()
 
 void Text::Draw(DrawList& list, const Paint& paint)
 {
-    constexpr float GREYED_OPACITY = 0.7F;
+    constexpr float GREYED_OPACITY = 0.8F;
     _block.SetBox(paint.size);
     _block.Draw(list, paint.transform, paint.greyed ? paint.opacity * GREYED_OPACITY : paint.opacity);
 }

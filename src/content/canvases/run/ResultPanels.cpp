@@ -15,6 +15,15 @@ constexpr float EXIT_ROW_Y = -192;
 constexpr float EXIT_SIDE_X = 194;
 constexpr float EXIT_HEIGHT = 92;
 
+/// Darker than other modals: the run is over, and its score and ship would only clutter the result.
+Element ResultModal(SceneObject& canvas, std::string name)
+{
+    const Element panel = Modal(canvas, std::move(name));
+    panel->Get<Image>("Cover").SetColor(Theme::NIGHT.WithAlpha(0.94F));
+    panel->Get<Image>("Cover").SetFootTint(Theme::STEEL);
+    return panel;
+}
+
 /// "Bg", with its heading and the run's score on a stage of that height.
 Element AddScoreSheet(SceneObject& panel, Color ribbon, float stageHeight)
 {
@@ -52,28 +61,28 @@ void AddShopButton(SceneObject& panel, std::string_view icon)
 
 void AddPromotion(SceneObject& panel)
 {
-    CrossPromotion(panel, Centre(0, -355));
+    CrossPromotion(panel, Centre(0, -368));
 }
 
 } // namespace
 
 void BuildNormalResult(SceneObject& canvas)
 {
-    const Element panel = Modal(canvas, "Panel_Result_Upgrade");
+    const Element panel = ResultModal(canvas, "Panel_Result_Upgrade");
     const Element sheet = AddScoreSheet(panel, Theme::CORAL, 148);
     AddBonusButton(sheet, 204).Icon("video").Caption("×2", 32);
     WealthPill(sheet, "Wealth", Top(4, 268, 190, 40), "coin", "Text_Acc");
     AddUpgradeControlsWithValues(sheet, 300);
 
     AddHomeButton(sheet, EXIT_ROW_Y - SHEET_Y);
-    AddReplayButton(panel).Icon("replay").Caption({}, 30).Wrap().Localised("UI_TEXT_PLAY_AGAIN");
+    AddReplayButton(panel).Icon("replay").Caption({}, 28).Wrap().Localised("UI_TEXT_PLAY_AGAIN");
     AddShopButton(panel, "gun");
     AddPromotion(panel);
 }
 
 void BuildExtraResult(SceneObject& canvas)
 {
-    const Element panel = Modal(canvas, "Panel_Result_ExtraStage");
+    const Element panel = ResultModal(canvas, "Panel_Result_ExtraStage");
     const Element sheet = AddScoreSheet(panel, Theme::ORANGE, 132);
     Showcase(sheet, "FruitStage", Top(0, 298, 440, 200), Theme::SKY, {-72, 12});
     Icon(sheet, "Fruit", Top(-72, 286, 128, 128), "fruit").Bob(4);

@@ -43,14 +43,15 @@ void BuildScreenFlash(SceneObject& canvas)
 void BuildContinuePanel(SceneObject& canvas)
 {
     const Element panel = Modal(canvas, "Panel_Result");
-    const Element sheet = Panel(panel, "Bg", Centre(0, 40, 440, 420));
+    const Element sheet = Panel(panel, "Bg", Centre(0, 0, 440, 420));
     const Element stage = Showcase(sheet, "Stage", Top(0, 124, 388, 196));
     Icon(stage, "Heart", Centre(0, 0, 140, 140), "heart").Pulse(0.07F);
 
-    Bar(panel, "Slider", Centre(14, -6, 360, 32), Theme::ORANGE);
-    Icon(panel, "Clock", Centre(-170, -6, 54, 54), "clock");
-    PrimaryButton(panel, "Button_Continue", Centre(0, -92, 372, 92)).Icon("video").Caption().Pulse(0.02F);
-    QuietButton(panel, "Button_Skip", Centre(0, -226, 220, 64)).Caption();
+    Bar(panel, "Slider", Centre(14, -46, 360, 32), Theme::ORANGE);
+    Icon(panel, "Clock", Centre(-170, -46, 54, 54), "clock");
+    PrimaryButton(panel, "Button_Continue", Centre(0, -132, 372, 92)).Icon("video").Caption().Pulse(0.02F);
+    // Clear of the result's buttons, so that a double tap starts nothing.
+    QuietButton(panel, "Button_Skip", Centre(0, -270, 220, 60)).Caption();
 }
 
 void BuildReviewPanel(SceneObject& canvas)
@@ -67,9 +68,11 @@ void BuildReviewPanel(SceneObject& canvas)
 
 void BuildAdOverlay(SceneObject& canvas)
 {
-    const Element overlay = Cover(canvas, "Ads_Panel", Theme::INK).Hidden().FadeIn();
-    Icon(overlay, "Video", Centre(0, 50, 128, 128), "video").Bob();
-    Icon(overlay, "Spinner", Centre(0, -70, 64, 64), "spinner").Spin(300);
+    const Element overlay = Cover(canvas, "Ads_Panel", Theme::VIOLET).Hidden().FadeIn();
+    overlay.Get<Image>().SetFootTint(Theme::STEEL);
+    Rays(overlay, Centre(0, 60, 520, 520), Theme::WHITE.WithAlpha(0.3F));
+    Icon(overlay, "Video", Centre(0, 60, 160, 160), "video").Bob();
+    Icon(overlay, "Spinner", Centre(0, -110, 64, 64), "spinner").Spin(300);
 }
 
 } // namespace
