@@ -19,9 +19,9 @@ Element AddCarouselControls(SceneObject& canvas)
 {
     const Element controls = Group(canvas, "Panel_Bottom");
     controls->Add<CharacterChangeUI>();
-    RoundButton(controls, "Button_Left", Left(42, -92), "arrow_left", Theme::VIOLET);
-    RoundButton(controls, "Button_Right", Right(42, -92), "arrow_right", Theme::VIOLET);
-    ColorButton(controls, "Button_Shop", Centre(0, -112, 190, 62), Theme::ORANGE)
+    RoundButton(controls, "Button_Left", Left(36, -14, 58, 58), "arrow_left", Theme::VIOLET);
+    RoundButton(controls, "Button_Right", Right(36, -14, 58, 58), "arrow_right", Theme::VIOLET);
+    ColorButton(controls, "Button_Shop", Centre(0, 166, 190, 62), Theme::ORANGE)
         .Icon("coin")
         .Caption()
         .Localised("Lobby_Shop")
@@ -94,7 +94,7 @@ void BuildLobbyScreen()
     SceneObject& camera = Scene::Create("Main Camera");
     camera.Add<Camera>(LOBBY_CAMERA);
     Animator& views = LobbyDirector::AddTo(
-        camera, {.mainViewOnly = {canvas.Child("Panel_Top"), canvas.Child("Panel_Bottom"), side.Child("BgTime")},
+        camera, {.mainViewOnly = {canvas.Child("Panel_Top"), canvas.Child("Panel_Bottom")},
                  .gunValues = side.Child("Bg_Info")});
 
     BindLobbyPanel(canvas.Child("Panel_Weapon"), views, LobbyDirector::SHOP_VIEW,

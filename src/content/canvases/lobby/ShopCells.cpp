@@ -76,7 +76,7 @@ void AddEquippedMark(SceneObject& cell)
 void BuildGunCell(SceneObject& root)
 {
     const Element cell = AddCellFrame(root, Theme::WHITE, Theme::ICE);
-    Picture(cell, "Gun", CellPicturePlace(), {});
+    Picture(cell, "Gun", Left(73, 2, 128, 104), {});
     Label(cell, "GunName", CellTextPlace(0, 25, CELL_TEXT_WIDTH, 32), Theme::Plain(22)).AlignLeft();
     AddGunStat(cell, "Attack_Damage_Info", "Number1", "power", 53);
     AddGunStat(cell, "Attack_Speed_Info", "Number2", "speed", 77);

@@ -2,6 +2,7 @@
 #include "dragons/pets/DragonTimer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/TagAndLayerInfo.h"
 #include "screens/lobby/PerspectiveUI.h"
@@ -21,7 +22,7 @@ Placement ShopButtonPlace(float column)
 
 void AddGunValue(SceneObject& info, const std::string& stat, std::string_view icon, float x)
 {
-    const Placement place = Centre(x, 0, 240, 54);
+    const Placement place = Centre(x, 0, 245, 54);
     const Element plate = Card(info, "Bg_" + stat, place, Theme::NIGHT);
     Label(plate, "Text", Right(52, 2, 78, 40), Theme::Plain(27, Theme::SUN)).AlignRight();
     Icon(plate, "Icon", Left(28, 5, 50, 50), icon);
@@ -40,23 +41,25 @@ void AddShopButton(SceneObject& panel, std::string name, float column, Color tin
     BuyMark(button);
 }
 
-/// Keeps the dragon button's place until the first dragon is owned.
-void AddEmptyDragonSlot(SceneObject& panel)
-{
-    const Element slot = Plate(panel, "DragonSlot", ShopButtonPlace(1), Theme::BUTTON, Theme::STEEL);
-    Icon(slot, "Icon", Top(0, 32, 60, 60), "dragon").Tint(Theme::INK.WithAlpha(0.45F));
-    Icon(slot, "Lock", Bottom(0, 30, 36, 36), "lock");
-}
-
-/// A speech bubble above the sleeping dragon, which must stay free to be tapped.
+/// Keeps the dragon button's place until the first dragon is owned, and shows how long that one still sleeps.
 void AddDragonCountdown(SceneObject& panel)
 {
-    const Element bubble =
-        Plate(panel, "BgTime", Centre(-150, 150, 190, 66), Theme::BUBBLE, Theme::WHITE).TakesInput(false).Bob(3);
-    const Placement inside = Stretch(12, 2, 12, 16);
-    bubble->Add<DragonTimer>(DragonTimer::Wiring{
-        .remainTimeText = Label(bubble, "Text_Remain", inside, Theme::Plain(18)).Wrap().Get<Text>(),
-        .touchText = Label(bubble, "Text_Touch", inside, Theme::Plain(18, Theme::CORAL)).Wrap().Hidden().Get<Text>()});
+    const Element slot = Card(panel, "DragonSlot", ShopButtonPlace(1), Theme::NIGHT);
+    Icon(slot, "Icon", Top(0, 30, 52, 52), "dragon").Tint(Theme::STEEL);
+    Icon(slot, "Clock", Top(28, 40, 30, 30), "clock");
+
+    const Element timer = Group(panel, "BgTime", ShopButtonPlace(1));
+    const Placement line = Bottom(0, 26, 146, 42);
+    timer->Add<DragonTimer>(DragonTimer::Wiring{
+        .remainTimeText = Label(timer, "Text_Remain", line, Theme::Plain(16, Theme::WHITE)).Wrap().Get<Text>(),
+        .touchText = Label(timer, "Text_Touch", line, Theme::Plain(16, Theme::SUN)).Wrap().Hidden().Get<Text>()});
+}
+
+/// Darkens the grass, so that the buttons stand out from it.
+void AddFootShade(SceneObject& panel)
+{
+    const Element shade = Cover(panel, "Shade", Theme::NIGHT.WithAlpha(0.8F), Bottom(0, 150, Canvas::WIDTH, 300));
+    shade.TakesInput(false).Tilt(180).Get<Image>().SetFootTint(Theme::CLEAR);
 }
 
 /// The panel leaves the screen because the eye that sees it rises.
@@ -80,15 +83,15 @@ Element BuildSidePanel()
     AddSlidingEye(canvas);
 
     const Element panel = Group(canvas, "Panel");
+    AddFootShade(panel);
     const Element info = Group(panel, "Bg_Info", Bottom(0, 277, 500, 54));
-    AddGunValue(info, "Power", "power", -127);
-    AddGunValue(info, "Speed", "speed", 127);
+    AddGunValue(info, "Power", "power", -127.5F);
+    AddGunValue(info, "Speed", "speed", 127.5F);
 
     AddShopButton(panel, "Button_Unit", -1, Theme::ORANGE, "gun", "Lobby_Shop");
     AddShopButton(panel, "Button_Upgrade", 0, Theme::SKY, "upgrade", "Lobby_Upgrade");
-    AddEmptyDragonSlot(panel);
-    AddShopButton(panel, "Button_Dragon", 1, Theme::VIOLET, "dragon", "Lobby_Dragons");
     AddDragonCountdown(panel);
+    AddShopButton(panel, "Button_Dragon", 1, Theme::VIOLET, "dragon", "Lobby_Dragons");
     return canvas;
 }
 

@@ -13,11 +13,11 @@ constexpr std::string_view LOGO_SPELLING = "Korvani";
 void AddTitle(SceneObject& top)
 {
     const Element title = Group(top, "TitleMain");
-    Picture(title, "Logo", Top(0, 146, 296, 111), "UI/Logo/title").Bob(3);
+    Picture(title, "Logo", Top(0, 152, 296, 111), "UI/Logo/title").Bob(3);
     CrossPromotion(title, TopLeft(66, 166));
 
     // The title in the player's own script; in ours it would only repeat the logo.
-    Label(top, "Text", Top(0, 204, 240, 32), Theme::Heading(21))
+    Label(top, "Text", Top(0, 206, 240, 32), Theme::Heading(21))
         ->Add<Motion>([](SceneObject& label, float /*seconds*/) {
             auto& text = label.Get<Text>();
             text.SetEnabled(text.GetText() != LOGO_SPELLING);
@@ -26,7 +26,7 @@ void AddTitle(SceneObject& top)
 
 void AddBestScore(SceneObject& top)
 {
-    const Element score = Pill(top, "TopScore", Top(0, 240, 250, 38)).TakesInput(false);
+    const Element score = Pill(top, "TopScore", Top(0, 242, 250, 38)).TakesInput(false);
     const Element title = Group(score, "BestScore");
     Icon(title, "Icon", Left(14, 4, 50, 50), "crown").Tilt(12);
     Label(title, "BestScore", Stretch(44, 0, 96, 2), Theme::Plain(16, Theme::ICE)).AlignLeft();

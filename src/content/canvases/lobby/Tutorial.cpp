@@ -5,7 +5,7 @@ namespace {
 
 constexpr float LESSON_HEIGHT = 310;
 constexpr float LESSONS_TOP = 56;
-constexpr float TUTORIAL_FOOT = 20;
+constexpr float TUTORIAL_FOOT = 74;
 
 struct Lesson {
     std::string_view picture;
@@ -18,7 +18,7 @@ void AddTutorialPage(SceneObject& canvas, std::string name, std::initializer_lis
 {
     const Element page = Clickable(Modal(canvas, std::move(name)), {.squash = false});
     const float height = LESSONS_TOP + LESSON_HEIGHT * static_cast<float>(lessons.size()) + TUTORIAL_FOOT;
-    const Element sheet = Panel(page, "Bg", Centre(0, 20, 460, height));
+    const Element sheet = Panel(page, "Bg", Centre(0, 0, 460, height));
 
     float top = LESSONS_TOP;
     for (const Lesson& lesson : lessons) {
@@ -28,7 +28,7 @@ void AddTutorialPage(SceneObject& canvas, std::string name, std::initializer_lis
         top += LESSON_HEIGHT;
     }
     Ribbon(sheet, "Title", Top(0, 8)).Localised("Settings_Tutorial");
-    Label(sheet, "Hint", Bottom(0, -40, 440, 44), Theme::Heading(26)).Localised("Tutorial_TapToGoOn").Pulse();
+    Plate(sheet, "Hint", Bottom(0, 48, 320, 52), Theme::BUTTON, Theme::GO).Caption({}, 22).Localised("Tutorial_TapToGoOn").Pulse(0.02F);
 }
 
 } // namespace
