@@ -13,14 +13,12 @@ class SingletonTest : public EngineTest {};
 
 TEST_F(SingletonTest, IsMadeOnFirstAccessAndAgainOnceDestroyed)
 {
-    EXPECT_FALSE(Director::HasInstance());
     const Ref<Director> first = Director::Instance();
     EXPECT_EQ(first->Object().Name(), "SingletonSamples.Director");
     EXPECT_EQ(&Director::Instance(), first.Get());
 
     first->Object().Destroy();
     Step();
-    EXPECT_FALSE(Director::HasInstance());
     EXPECT_TRUE(Director::Instance().IsActive());
     EXPECT_THROW(WiredDirector::Instance(), std::logic_error);
 }

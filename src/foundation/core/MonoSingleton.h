@@ -32,9 +32,6 @@ public:
         return *instance;
     }
 
-    /// Whether the instance exists and has woken. Creates nothing.
-    static bool HasInstance() { return Current().Get() != nullptr; }
-
     void Awake() override
     {
         const T* other = Current();
