@@ -58,7 +58,7 @@ void AddDragonCountdown(SceneObject& panel)
 /// Darkens the grass, so that the buttons stand out from it.
 void AddFootShade(SceneObject& panel)
 {
-    const Element shade = Cover(panel, "Shade", Theme::NIGHT.WithAlpha(0.8F), Bottom(0, 150, Canvas::WIDTH, 300));
+    const Element shade = Cover(panel, "Shade", Theme::NIGHT.WithAlpha(0.8F), Bottom(0, 150, Canvas::Size().x, 300));
     shade.TakesInput(false).Tilt(180).Get<Image>().SetFootTint(Theme::CLEAR);
 }
 
