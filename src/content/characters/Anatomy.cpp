@@ -92,11 +92,12 @@ MeshBuilder CatMouth()
 
 MeshBuilder Hair(const std::vector<float>& hairline, Color color)
 {
-    constexpr int RINGS = 5;
+    constexpr int RINGS = 6;
     constexpr float VOLUME = 1.13F;
     constexpr float TUCK = 0.9F;
+    constexpr float LONGEST = 136;
     const int steps = static_cast<int>(hairline.size()) - 1;
-    // A dome with a flange at its rim, each meridian stretched to the hairline; the flange tucks into the head.
+    // A dome with a flange at its rim, each meridian cut off at the hairline; the flange tucks into the head.
     std::vector<Vec2> profile{{2, 0}};
     for (int ring = RINGS; ring >= 0; --ring)
         profile.emplace_back(static_cast<float>(ring) / RINGS, 0);
@@ -104,7 +105,7 @@ MeshBuilder Hair(const std::vector<float>& hairline, Color color)
         const float yaw = std::atan2(point.x, point.z);
         const auto step = static_cast<std::size_t>(std::lround(std::abs(yaw) / PI * static_cast<float>(steps)));
         const float reach = glm::length(point);
-        const float polar = glm::radians(hairline[step]) * std::min(reach, 1.0F);
+        const float polar = glm::radians(std::min(hairline[step], reach * LONGEST));
         const Vec3 direction{std::sin(polar) * std::sin(yaw), std::cos(polar), std::sin(polar) * std::cos(yaw)};
         return direction * HEAD_RADII * (reach > 1.5F ? TUCK : VOLUME);
     };
@@ -124,7 +125,7 @@ MeshBuilder Arm(Color sleeve, Color hand, float girth)
     const float cuff = ARM_LENGTH - 0.045F * girth;
     return Group({
         Lathe({{0, -0.04F}, {0.046F * girth, 0}, {0.054F * girth, cuff}, {0, cuff}}, 6).Paint(sleeve),
-        Sphere(0.056F * girth, 7, 4).Paint(hand).At(0, ARM_LENGTH, 0),
+        Sphere(0.056F * girth, 8, 4).Paint(hand).At(0, ARM_LENGTH, 0),
     });
 }
 
@@ -132,7 +133,7 @@ MeshBuilder Leg(Color stocking, Color shoe, float girth)
 {
     return Group({
                      Lathe({{0.04F * girth, 0.09F}, {0.056F * girth, HIP_HEIGHT + 0.03F}}, 6).Paint(stocking),
-                     Lathe({{0, 0}, {0.068F, 0}, {0.07F, 0.05F}, {0.045F, 0.1F}, {0, 0.11F}}, 7)
+                     Lathe({{0, 0}, {0.068F, 0}, {0.07F, 0.05F}, {0.045F, 0.1F}, {0, 0.11F}}, 8)
                          .Scale(girth, girth, 1.3F * girth)
                          .Paint(shoe)
                          .At(0, 0, 0.02F),

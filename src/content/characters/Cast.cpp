@@ -18,7 +18,7 @@ constexpr float MUZZLE_HEIGHT = 0.4F;
 /// Bodies are a little flatter from front to back than they are wide.
 MeshBuilder Torso(const std::vector<Seam>& seams)
 {
-    return Banded(seams).Scale(1, 1, 0.88F);
+    return Banded(seams, 12).Scale(1, 1, 0.88F);
 }
 
 MeshBuilder Neckerchief(Color color)
@@ -41,7 +41,7 @@ MeshBuilder SheriffHat()
                 {0.5F, -0.015F, Lighter(felt, 0.3F)},
                 {0.47F, 0.02F, felt},
                 {0.24F, 0.02F, felt}},
-               16)
+               20)
             .Scale(1, 1, 0.8F)
             .Warp(curlBrim),
         Banded(
@@ -55,14 +55,16 @@ MeshBuilder SheriffHat()
 FigureDesign Shering()
 {
     const MeshBuilder braid = Tube({{{0.26F, -0.04F, -0.08F}, 0.04F},
-                                    {{0.35F, -0.16F, -0.11F}, 0.085F},
-                                    {{0.37F, -0.27F, -0.12F}, 0.06F},
-                                    {{0.43F, -0.38F, -0.12F}, 0}})
-                                  .Gradient(ORANGE, SUN);
+                                    {{0.33F, -0.12F, -0.1F}, 0.078F},
+                                    {{0.365F, -0.2F, -0.11F}, 0.088F},
+                                    {{0.375F, -0.29F, -0.12F}, 0.058F},
+                                    {{0.44F, -0.38F, -0.12F}, 0}},
+                                   7)
+                                  .Gradient(Mix(ORANGE, SUN, 0.5F), SUN);
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hair({62, 80, 78, 112, 122, 128, 134, 130, 136}, SUN).Without([](Vec3 face) {
+                     Hair({60, 78, 72, 86, 113, 124, 132, 126, 134, 128, 136}, SUN).Without([](Vec3 face) {
                          return face.y > 0.23F;
                      }),
                      SheriffHat().Scale(1.08F, 1, 1.1F).Turn(-13, 0, -4).At(0, 0.15F, -0.02F),
@@ -99,13 +101,13 @@ FigureDesign MingMing()
                                     {0.13F, 0.19F, RAVEN},
                                     {0.08F, 0.245F, RAVEN},
                                     {0, 0.265F, RAVEN}},
-                                   10);
+                                   12);
     const MeshBuilder ribbon = Feather(0.36F, 0.06F, CRIMSON, SUN).Turn(14, 0, -162).At(0.33F, 0.16F, -0.05F);
     const MeshBuilder bow = Feather(0.22F, 0.085F, SUN, SUN).Turn(0, 0, -78).At(0, 0.33F, -0.16F).Mirrored();
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hair({62, 78, 76, 118, 112, 118, 124, 126, 128}, RAVEN),
+                     Hair({62, 74, 78, 84, 118, 113, 118, 122, 124, 126, 128}, RAVEN),
                      MeshBuilder(bun).Turn(0, 0, -44).At(0.215F, 0.205F, -0.02F).Mirrored(),
                  }),
                  Group({
@@ -248,7 +250,7 @@ MeshBuilder WitchHat()
         return point + UP * (0.035F * std::sin(7 * point.x) - 0.12F * point.x * point.x);
     };
     return Group({
-        Banded({{0.25F, -0.03F, NIGHT}, {0.5F, -0.01F, VIOLET}, {0.24F, 0.05F, VIOLET}}, 16)
+        Banded({{0.25F, -0.03F, NIGHT}, {0.5F, -0.01F, VIOLET}, {0.24F, 0.05F, VIOLET}}, 20)
             .Scale(1, 1, 0.9F)
             .Warp(droopBrim),
         Lathe({{0.32F, 0}, {0.245F, 0.115F}}, 10).Paint(SUN),
@@ -278,7 +280,7 @@ FigureDesign Lucia()
     return {
         .head = {Group({
                      Skull(FAIR_SKIN),
-                     Hair({84, 70, 80, 112, 126, 130, 132, 132, 132}, silver).Without([](Vec3 face) {
+                     Hair({84, 68, 78, 86, 113, 126, 130, 132, 132, 132, 132}, silver).Without([](Vec3 face) {
                          return face.y > 0.23F;
                      }),
                      WitchHat().Turn(-14, 0, 5).At(0, 0.165F, -0.025F),
@@ -351,7 +353,7 @@ FigureDesign ChaCha()
     return {
         .head = {Group({
                      Skull(TAN_SKIN),
-                     Hair({60, 70, 82, 108, 120, 124, 126, 128, 128}, auburn),
+                     Hair({60, 68, 78, 90, 112, 120, 124, 126, 128, 128, 128}, auburn),
                      FeatherFan({CORAL, MINT, SKY}, 0.5F, 0.1F, 30).Turn(-12, 0, 0).At(0, 0.13F, 0.04F),
                  }),
                  Group({
@@ -407,7 +409,7 @@ FigureDesign Aska()
     return {
         .head = {Group({
                      Skull(WHITE),
-                     Hair({48, 50, 60, 100, 120, 124, 126, 130, 130}, RAVEN),
+                     Hair({46, 48, 54, 68, 108, 120, 124, 126, 130, 130, 130}, RAVEN),
                      ears.solid,
                      Lathe({{0.085F, 0}, {0.04F, 0.09F}, {0, 0.11F}}, 6)
                          .Scale(1.1F, 1, 0.75F)

@@ -90,14 +90,14 @@ MeshBuilder RoundTree(Color leaves)
 {
     return Group({
         Lathe({{0.13F, 0}, {0.07F, 0.25F}, {0.07F, 0.7F}}, 5).Paint(WOOD),
-        Group({Sphere(0.46F, 9).At(0, 1.05F, 0), Sphere(0.3F, 7).At(0.3F, 0.8F, -0.16F).Mirrored()})
+        Group({Sphere(0.46F, 12).At(0, 1.05F, 0), Sphere(0.3F, 10).At(0.3F, 0.8F, -0.16F).Mirrored()})
             .Gradient(Darker(leaves, 0.08F), Lighter(leaves, 0.35F)),
     });
 }
 
 MeshBuilder Bush()
 {
-    return Group({Dome(0.3F, 7), Dome(0.21F, 6).At(0.3F, 0, -0.05F).Mirrored()}).Gradient(LAWN_SHADE, LEAF);
+    return Group({Dome(0.3F, 10, 3), Dome(0.21F, 8, 3).At(0.3F, 0, -0.05F).Mirrored()}).Gradient(LAWN_SHADE, LEAF);
 }
 
 MeshBuilder Fence()
@@ -144,12 +144,12 @@ struct NumberedBlock {
 
 void AddNumberedBlock(SceneObject& root, const NumberedBlock& block)
 {
-    constexpr float EDGE = 0.34F;
+    constexpr float EDGE = 0.3F;
     const SharedMesh mesh = CachedMesh("Lobby/Block", [] { return BevelledBox(Vec3(EDGE), 0.04F); });
     SceneObject& object = AddModel(root, "Block", mesh, Material::Toon(SCENERY_LINE, block.color));
     object.SetLocalPosition(block.place + UP * (LAWN_HEIGHT + EDGE / 2)).SetLocalRotation(AngleAxis(block.yaw, UP));
     SceneObject& label = object.AddChild("Number").SetLocalPosition({0, 0, -EDGE / 2 - 0.01F});
-    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.0065F, block.number);
+    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.0058F, block.number);
 }
 
 void BuildPlants(SceneObject& root)
@@ -160,12 +160,11 @@ void BuildPlants(SceneObject& root)
         plants.Add(model.Scale(size).At(OnLawn(x, z)));
         shade.Add(Disc(0.5F * size, 10).Paint(LAWN_SHADE).At(OnLawn(x + 0.1F, z, 1)));
     };
-    plant(RoundTree(PINK), -2.3F, 5.7F, 1.3F);
-    plant(RoundTree(LEAF), 2.35F, 5.7F, 1.25F);
+    plant(RoundTree(PINK), -2.15F, 5.7F, 1.3F);
+    plant(RoundTree(LEAF), 2.2F, 5.7F, 1.25F);
     plant(Bush(), -0.72F, 6.0F, 0.9F);
     plant(Bush(), 0.78F, 6.0F, 0.8F);
-    plant(Bush(), -1.0F, -1.9F, 0.5F);
-    plant(Bush(), 1.0F, -2.1F, 0.45F);
+
     AddModel(root, "Plants", plants.Build(), Material::Toon(SCENERY_LINE));
     AddModel(root, "Shade", shade.Build(), Material::Unlit());
 }
@@ -176,12 +175,12 @@ void BuildIsland(SceneObject& root)
 {
     AddModel(root, "Lawn", Group({Lawn(), Daisies(), Fence()}).Build(), Material::Unlit());
     const MeshBuilder podiums =
-        Group({Podium(0.62F, CORAL, 20), Podium(0.46F, VIOLET, 14).At(NEIGHBOUR_PLACE).Mirrored()});
+        Group({Podium(0.62F, CORAL, 28), Podium(0.46F, VIOLET, 18).At(NEIGHBOUR_PLACE).Mirrored()});
     AddModel(root, "Podiums", podiums.Build(), Material::Toon(SCENERY_LINE));
     BuildPlants(root);
 
     for (const NumberedBlock& block :
-         {NumberedBlock{{-1.32F, 0, 1.25F}, -14, SKY, "8"}, NumberedBlock{{1.34F, 0, 1.3F}, 20, ORANGE, "25"}})
+         {NumberedBlock{{-0.92F, 0, 2.7F}, -14, SKY, "8"}, NumberedBlock{{0.92F, 0, 2.7F}, 18, ORANGE, "25"}})
         AddNumberedBlock(root, block);
 
     SceneObject& bunting = AddModel(root, "Bunting", Bunting(2.2F, 0.4F).Build(), Material::Unlit());

@@ -32,11 +32,13 @@ void BuildCarousel(SceneObject& root)
 void BuildLobbyDragonSlots(SceneObject& root)
 {
     constexpr float INWARD_TURN = 28;
+    constexpr float SIZE = 0.62F;
+    // Clear of the carousel's arrows. The first dragon sleeps under the lobby's countdown bubble.
     const std::array<Vec3, 4> places{
-        {{0.84F, 0.12F, -0.5F}, {-0.84F, 0.12F, -0.5F}, {0.88F, 1.3F, 0}, {-0.88F, 1.3F, 0}}};
+        {{-0.82F, 0.98F, -0.2F}, {0.82F, 0.98F, -0.2F}, {-0.6F, 0.2F, -0.6F}, {0.6F, 0.2F, -0.6F}}};
     DragonPosition::Wiring wiring;
     for (const Vec3 place : places) {
-        SceneObject& slot = root.AddChild("DragonSlot").SetLocalPosition(place);
+        SceneObject& slot = root.AddChild("DragonSlot").SetLocalPosition(place).SetLocalScale(Vec3(SIZE));
         slot.SetLocalRotation(AngleAxis(FACING_THE_PLAYER + std::copysign(INWARD_TURN, place.x), UP));
         wiring.positionList.emplace_back(&slot);
     }

@@ -9,6 +9,15 @@ constexpr Color EVEN_SHADE{0.68F, 0.62F, 0.78F};
 constexpr float BEVEL_GLINT = 0.9F;
 constexpr float LEAST_LEVEL_SUNLIGHT = 0.5F;
 
+/// A dimmed toon surface sinks into this rather than into black, which would turn its colours muddy.
+constexpr Color DUSK{0.16F, 0.15F, 0.5F, 0};
+
+Color DuskOf(const Material& material)
+{
+    const float brightness = std::max({material.color.r, material.color.g, material.color.b});
+    return DUSK * Clamp01(1 - brightness / Material::TOON_NEUTRAL.r);
+}
+
 Color FogOf(const Material& material, const Camera::Setup& camera)
 {
     if (material.shader == EShader::Block)
@@ -19,7 +28,8 @@ Color FogOf(const Material& material, const Camera::Setup& camera)
 } // namespace
 
 SurfaceShader::SurfaceShader(const CameraView& view, const Material& material, const glm::mat3& normalMatrix)
-    : _view(view), _material(material), _normalMatrix(normalMatrix), _fog(FogOf(material, view.setup))
+    : _view(view), _material(material), _normalMatrix(normalMatrix), _fog(FogOf(material, view.setup)),
+      _dusk(DuskOf(material))
 {
 }
 
@@ -27,7 +37,7 @@ DrawVertex::Bytes SurfaceShader::Shade(const MeshVertex& vertex, float depth) co
 {
     switch (_material.shader) {
     case EShader::Toon:
-        return Fogged(vertex.color * _material.color * (1 / Material::TOON_NEUTRAL.r),
+        return Fogged(vertex.color * _material.color * (1 / Material::TOON_NEUTRAL.r) + _dusk,
                       Sunlight(vertex.normal) * 0.5F + 0.5F, depth);
     case EShader::Block:
         return Fogged(EvenlyLit(vertex.color * _material.mainColor, vertex.normal), DrawVertex::PLAIN_LIGHT, depth);

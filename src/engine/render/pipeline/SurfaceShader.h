@@ -26,6 +26,7 @@ private:
     glm::mat3 _normalMatrix;
     /// Its alpha is the most that it may cover.
     Color _fog;
+    Color _dusk;
 };
 
 } // namespace Engine
