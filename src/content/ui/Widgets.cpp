@@ -159,6 +159,12 @@ Element Picture(SceneObject& parent, std::string name, const Placement& placemen
     return picture.TakesInput(false);
 }
 
+/// The picture is as high as the tallest screen. A shorter one loses mostly sky.
+Element SkyBackdrop(SceneObject& screen)
+{
+    return Picture(screen, "Backdrop", Anchored({0.5F, 0.1F}, {0, 504}, {540, 1260}), "UI/Loading/backdrop");
+}
+
 Element Icon(SceneObject& parent, std::string name, const Placement& placement, std::string_view icon)
 {
     return Picture(parent, std::move(name), OrSized(placement, {48, 48}), fmt::format("UI/Icon/{}", icon));

@@ -41,6 +41,8 @@ Element Ribbon(SceneObject& parent, std::string name, const Placement& placement
 
 /// A sprite by its resource path, fitted into the rectangle; an empty path leaves the sprite to the code.
 Element Picture(SceneObject& parent, std::string name, const Placement& placement, std::string_view sprite);
+/// "Backdrop": the sky and meadow behind the screens that come before the game.
+Element SkyBackdrop(SceneObject& screen);
 /// A picture from "UI/Icon" (48 x 48).
 Element Icon(SceneObject& parent, std::string name, const Placement& placement, std::string_view icon);
 /// A slowly turning sunburst to put behind a prize (320 x 320).

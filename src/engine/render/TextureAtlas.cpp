@@ -16,6 +16,8 @@ constexpr int GUTTER = 1;
 /// The white corner of every page.
 constexpr int BLANK_SIDE = 2;
 constexpr int SHARED_PAGE_WIDTH = 2048;
+/// A shared page holds at least this many shelves of its tallest pictures.
+constexpr int LEAST_SHELVES = 7;
 /// The atlas starts over once it takes more room than this many shared pages.
 constexpr int PAGE_BUDGET = 3;
 /// While the window is being dragged to a new size, the old pictures are stretched.
@@ -178,16 +180,18 @@ std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
     return std::exchange(shelf->next, shelf->next + Pixels(room.x, 0));
 }
 
+/// A large picture gets a page of its own. On a shared one it would push glyphs and frames on to the next, and a screen
+/// would change page with every label.
 TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 {
-    for (std::size_t page = 0; page < _pages.size(); ++page) {
+    const Pixels shared = SharedPageSize();
+    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / LEAST_SHELVES;
+    for (std::size_t page = 0; page < _pages.size() && !needsOwnPage; ++page) {
         if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
             return {static_cast<int>(page), *corner};
     }
-    const Pixels shared = SharedPageSize();
-    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / 2;
     AddPage(needsOwnPage ? room + Pixels(0, BLANK_SIDE) : shared);
-    return Reserve(room);
+    return {static_cast<int>(_pages.size()) - 1, _pages.back().Reserve(room).value_or(Pixels(0))};
 }
 
 void TextureAtlas::AddPage(Pixels size)

@@ -39,8 +39,7 @@ TweenAnimation& AddStudioMark(SceneObject& canvas)
 Element AddLoadingScreen(SceneObject& canvas)
 {
     const Element screen = Cover(canvas, "LoadingImage", Theme::CLEAR).Hidden();
-    // It is as high as the tallest screen. A shorter one loses mostly sky.
-    Picture(screen, "Backdrop", Anchored({0.5F, 0.1F}, {0, 504}, {540, 1260}), "UI/Loading/backdrop");
+    SkyBackdrop(screen);
     Rays(screen, Centre(0, 220, 520, 520), Theme::WHITE.WithAlpha(0.55F));
     Picture(screen, "Logo", Centre(0, 220, 464, 174), "UI/Logo/title").Bob();
     Panel(screen, "Tip", Centre(0, -10, 452, 200));
