@@ -13,24 +13,24 @@ DragonPiece PlumpDragonBody(const DragonSculpt& sculpt, Vec3 radii)
 {
     const MeshBuilder foot = sculpt.Blob({0.052F, 0.046F, 0.068F}, 5, 2).Turn(25, 15, 0).At(radii.x * 0.66F, -0.135F, 0.04F);
     const MeshBuilder paw = sculpt.Blob({0.032F, 0.032F, 0.055F}, 4, 2).Turn(35, -20, 0).At(radii.x * 0.72F, 0, radii.z * 0.8F);
-    const auto stripe = [](Vec3 centre) { return static_cast<int>((centre.y + 1) * 26) % 2 == 0 ? WHITE : Color{1, 0.93F, 0.86F}; };
+    
     MeshBuilder belly = sculpt.Blob(radii * Vec3(0.74F, 0.8F, 0.6F), 6, 3).Without([](Vec3 centre) { return centre.z < -0.02F; });
     return {.skin = Group({sculpt.Blob(radii, 7, 4), MeshBuilder(foot).Mirrored(), sculpt.Detail(MeshBuilder(paw).Mirrored())}),
-            .painted = belly.PaintBy(stripe).At(0, -0.018F, radii.z * 0.5F)};
+            .painted = belly.At(0, -0.018F, radii.z * 0.5F)};
 }
 
 DragonPiece DragonMuzzle(const DragonSculpt& sculpt, Vec3 radii)
 {
     const Vec3 centre{0, -0.068F, 0.128F};
-    const MeshBuilder nostril = Sphere(0.009F, 6).Paint(INK).At(radii * Vec3(0.3F, 0.5F, 0.79F));
+    const MeshBuilder nostril = Sphere(0.0075F, 6).Paint(INK).At(radii * Vec3(0.28F, 0.46F, 0.81F));
     std::vector<TubePoint> smile;
     for (const float side : {-1.0F, -0.55F, 0.0F, 0.55F, 1.0F}) {
-        const Vec3 direction = Euler(22 - 16 * side * side, 46 * side, 0) * FORWARD;
+        const Vec3 direction = Euler(12 - 15 * side * side, 40 * side, 0) * FORWARD;
         smile.push_back({direction * radii, 0.0035F});
     }
-    const MeshBuilder fang = sculpt.Spike(0.011F, 0.024F).Turn(172, 0, 0).At(Euler(19, 26, 0) * FORWARD * radii);
+    const MeshBuilder fang = sculpt.Spike(0.009F, 0.021F).Turn(176, 0, 0).At(Euler(8, 24, 0) * FORWARD * radii);
     return {.skin = sculpt.Blob(radii, 6, 3).At(centre),
-            .painted = sculpt.Detail(Group({Group({nostril, fang}).Mirrored(), sculpt.Tube(smile, 3).Paint(INK)}).At(centre))};
+            .markings = sculpt.Detail(Group({Group({nostril, fang}).Mirrored(), sculpt.Tube(smile, 3).Paint(INK)}).At(centre))};
 }
 
 /// A membrane in the accent colour, under an arm of skin that runs through its first three points.
@@ -46,12 +46,12 @@ DragonPiece WebbedWing(const DragonSculpt& sculpt, const std::vector<Vec2>& outl
 
 MeshBuilder CurledTail(const DragonSculpt& sculpt)
 {
-    return sculpt.Tube({{{0, 0, 0.04F}, 0.085F}, {{0, -0.03F, -0.11F}, 0.05F}, {{0, 0.04F, -0.21F}, 0.016F}}, 4);
+    return sculpt.Tube({{{0, 0, 0.04F}, 0.085F}, {{-0.05F, -0.05F, -0.11F}, 0.052F}, {{-0.16F, -0.02F, -0.19F}, 0.018F}}, 4);
 }
 
 MeshBuilder AtTailTip(MeshBuilder ornament)
 {
-    return ornament.Turn(-35, 0, 0).At(0, 0.025F, -0.2F);
+    return ornament.Along({-1, 0.8F, -0.5F}).At(-0.145F, -0.03F, -0.18F);
 }
 
 /// The classic: round, with leathery wings and a flame on its tail.
@@ -139,8 +139,8 @@ const DragonBreed STORM_BREED{
     .features =
         [](const DragonSculpt& sculpt) {
             DragonPiece features = DragonMuzzle(sculpt, {0.1F, 0.062F, 0.135F});
-            const MeshBuilder whisker = sculpt.Tube({{{0.07F, -0.06F, 0.21F}, 0.011F}, {{0.2F, -0.11F, 0.2F}, 0.01F}, {{0.29F, -0.05F, 0.13F}, 0}}, 3);
-            features.accent = whisker;
+            const MeshBuilder whisker = sculpt.Tube({{{0.075F, -0.06F, 0.19F}, 0.01F}, {{0.17F, -0.085F, 0.17F}, 0.009F}, {{0.2F, -0.19F, 0.16F}, 0}}, 3);
+            features.accent = sculpt.Detail(whisker);
             for (const float elevation : {-0.55F, 0.1F})
                 features.accent.Add(sculpt.Spike(0.055F, 0.12F).At(0, 0.16F, 0).Along({1, elevation, -0.55F}));
             features.accent.Mirrored();
@@ -157,9 +157,8 @@ const DragonBreed STORM_BREED{
     .wing = [](const DragonSculpt& /*sculpt*/) -> DragonPiece { return {.accent = LightningBolt(0.42F, 0.022F).Turn(0, 0, -58)}; },
     .tail =
         [](const DragonSculpt& sculpt) -> DragonPiece {
-            return {.skin = sculpt.Tube({{{0, 0, 0.08F}, 0.08F}, {{0.02F, -0.09F, -0.06F}, 0.072F}, {{0.09F, -0.03F, -0.19F}, 0.058F},
-                                         {{0.17F, -0.1F, -0.28F}, 0.04F}, {{0.23F, -0.04F, -0.35F}, 0.014F}}, 4),
-                    .accent = FlameDrop(0.048F, 0.15F, sculpt.Sides(4)).Along({0.5F, 1, -0.5F}).At(0.22F, -0.06F, -0.34F)};
+            return {.skin = sculpt.Tube({{{0, 0, 0.08F}, 0.08F}, {{-0.02F, -0.1F, -0.04F}, 0.072F}, {{-0.11F, -0.04F, -0.14F}, 0.058F}, {{-0.2F, -0.12F, -0.2F}, 0.042F}, {{-0.29F, -0.08F, -0.26F}, 0.016F}}, 4),
+                    .accent = FlameDrop(0.048F, 0.15F, sculpt.Sides(4)).Along({-0.7F, 1, -0.4F}).At(-0.28F, -0.1F, -0.25F)};
         },
     .ridge = [](const DragonSculpt& sculpt) -> DragonPiece { return {.accent = sculpt.Spike(0.06F, 0.1F).Scale(0.6F, 1, 1).Turn(-25, 0, 0)}; },
     .shot = [] { return LightningBolt(0.42F, 0.04F).Gradient(SUN, WHITE).At(0, -0.2F, 0).AlongZ(); },

@@ -7,11 +7,13 @@
 
 namespace Content {
 
-/// A body part in three coats. Skin and accent are left white, and take the colours of the dragon's visual level.
+/// A body part in its coats. Skin and accent are left white, and take the colours of the dragon's visual level.
 struct DragonPiece {
     MeshBuilder skin;
     MeshBuilder accent;
     MeshBuilder painted;
+    /// Painted too, but too small for an outline.
+    MeshBuilder markings;
 };
 
 /// What sets one kind of dragon apart. All kinds share the face, the regalia, the order of growth and the way they move.

@@ -36,7 +36,7 @@ constexpr WornAt SCARF{5, 6};
 constexpr WornAt SILVER_ARMOUR{7, 7};
 constexpr WornAt GOLD_ARMOUR{8};
 constexpr WornAt CROWN{9};
-constexpr std::array<std::pair<WornAt, float>, 3> WING_SIZES{{{{0, 2}, 0.66F}, {{3, 5}, 0.88F}, {{6}, 1.12F}}};
+constexpr std::array<std::pair<WornAt, float>, 3> WING_SIZES{{{{0, 2}, 0.72F}, {{3, 5}, 0.88F}, {{6}, 1.12F}}};
 
 Color ColorAtVisualLevel(const DragonBreed::Colors& colors, int level)
 {
@@ -46,7 +46,7 @@ Color ColorAtVisualLevel(const DragonBreed::Colors& colors, int level)
 
 DragonPiece Reshaped(DragonPiece piece, const std::function<void(MeshBuilder&)>& change)
 {
-    for (MeshBuilder* coat : {&piece.skin, &piece.accent, &piece.painted})
+    for (MeshBuilder* coat : {&piece.skin, &piece.accent, &piece.painted, &piece.markings})
         change(*coat);
     return piece;
 }
@@ -67,7 +67,7 @@ public:
         AddHead(rig);
         rig.leftWing = AddWing(body, "LeftWing", -1);
         rig.rightWing = AddWing(body, "RightWing", 1);
-        rig.tail = Wear(body, "Tail", _breed.tail(_sculpt)).SetLocalPosition({0, -0.06F, -0.1F});
+        rig.tail = Wear(body, "Tail", _breed.tail(_sculpt)).SetLocalPosition({0, -0.07F, -0.1F});
         return rig;
     }
 
@@ -106,7 +106,7 @@ private:
 
     SceneObject& AddWing(SceneObject& body, std::string name, float side)
     {
-        SceneObject& shoulder = body.AddChild(std::move(name)).SetLocalPosition({0.07F * side, 0.06F, -0.07F});
+        SceneObject& shoulder = body.AddChild(std::move(name)).SetLocalPosition({0.095F * side, 0.05F, -0.05F});
         const DragonPiece wing = Reshaped(_breed.wing(_sculpt), [side](MeshBuilder& coat) { coat.Scale(side, 1, 1); });
         for (const auto& [levels, size] : WING_SIZES)
             Wear(shoulder, "Wing", wing, levels).SetLocalScale(Vec3(size));
@@ -133,6 +133,8 @@ private:
         AddCoat(renderer, piece.accent, _breed.accent);
         if (piece.painted.TriangleCount() > 0)
             renderer.AddSlot(piece.painted.Build(), CoatMaterial(WHITE));
+ if (piece.markings.TriangleCount() > 0)
+ renderer.AddSlot(piece.markings.Build(), Material::Unlit());
 
         for (int level = 0; DragonLooks::LevelObjectList& lists : _looks.levelObjectList) {
             const bool isWorn = level >= levels.first && level <= levels.last;

@@ -71,7 +71,7 @@ DragonPiece Crown(const DragonSculpt& sculpt)
     constexpr int POINTS = 5;
     constexpr float RIM = 0.09F;
     MeshBuilder crown = Toothed(Lathe({{0.066F, 0}, {0.088F, RIM}}, POINTS * 2), RIM, 0.028F, POINTS).TwoSided().Gradient(ORANGE, SUN);
-    crown.Add(sculpt.Detail(Sphere(0.014F, 6).Paint(WHITE).At(0, RIM + 0.03F, 0.088F).Around(POINTS)));
+    crown.Add(sculpt.Detail(Gem(0.02F, CORAL).At(0, RIM / 2, 0.075F).Around(POINTS)));
     return {.painted = crown.At(0, 0.175F, 0).Turn(-4, 0, 0)};
 }
 

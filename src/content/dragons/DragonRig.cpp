@@ -56,7 +56,7 @@ void PoseDragonRig(const DragonRig& rig, const DragonBearing& bearing, float sec
     rig.tail->SetLocalRotation(Euler(7 * std::cos(beat), -2.5F * sway, 0));
 
     const float lift = bearing.wingLift + bearing.wingBeat * std::sin(beat);
-    const float sweep = 16 + bearing.wingBeat * 0.4F * std::cos(beat);
+    const float sweep = 8 + bearing.wingBeat * 0.4F * std::cos(beat);
     rig.rightWing->SetLocalRotation(Euler(0, sweep, lift));
     rig.leftWing->SetLocalRotation(Euler(0, -sweep, -lift));
 

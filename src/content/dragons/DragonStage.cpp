@@ -26,7 +26,7 @@ const Vec3 DRAGON_STAGE_ORIGIN{-500, 0, 0};
 const Vec3 PERCH_SLOT{0, 0.86F, 0};
 constexpr float PERCH_SLOT_SCALE = 2.15F;
 /// Turned a little, so that the tail shows.
-constexpr float PERCH_SLOT_YAW = 200;
+constexpr float PERCH_SLOT_YAW = 196;
 
 constexpr Color DUSK_TOP = Color::FromHex(0x33287A);
 constexpr Color DUSK_BOTTOM = Color::FromHex(0xFFA6C9);
