@@ -167,7 +167,7 @@ const DragonBreed STORM_BREED{
 /// A night flier: all ears and wings, with a ram's horns and an arrow for a tail.
 const DragonBreed SHADE_BREED{
     .name = "Shade",
-    .skin = {Color::FromHex(0xB9A2FF), VIOLET, Color::FromHex(0x54399F)},
+    .skin = {Color::FromHex(0xC9B5FF), Color::FromHex(0x9A7BFF), Color::FromHex(0x7450E8)},
     .accent = {Color::FromHex(0xFFC4E4), PINK, Color::FromHex(0xFF5CB8)},
     .belly = Color::FromHex(0xE9DDFF),
     .iris = Color::FromHex(0xFF4FA8),

@@ -1,5 +1,6 @@
 #include "content/dragons/DragonCanvas.h"
 
+#include "content/models/Palette.h"
 #include "content/ui/Motion.h"
 #include "content/ui/Widgets.h"
 #include "dragons/screen/DragonInfoCell.h"
@@ -72,7 +73,7 @@ DragonInfoCell& AddStatRow(SceneObject& panel, std::string name, float y, std::s
         .rollingObj = rolling.Object(),
         .rollingResult = result.Object(),
         .resultNumberText = gain.Get<Text>(),
-        .resultColorSetting = {{0, STEEL}, {1, LEAF}, {2, SKY}, {3, SUN}},
+        .resultColorSetting = {{0, WHITE}, {1, Palette::Lighter(LEAF)}, {2, Palette::Lighter(SKY)}, {3, SUN}},
     });
 }
 
@@ -107,7 +108,7 @@ void AddSpendingButtons(SceneObject& canvas, DragonUI::Wiring& parts)
     parts.levelUpText = Label(levelUp, "Text", Stretch(20, 0, 148, 6), Heading(34)).Get<Text>();
     parts.levelUpFruitCountText = WealthPill(levelUp, "Price", Right(74, 3, 108, 42), "fruit")->Get<Text>("Text");
 
-    parts.payForPointButton = ColorButton(canvas, "Button_PayForPoint", ActionButtonPlacement(0, 340), ORANGE)
+    parts.payForPointButton = ColorButton(canvas, "Button_PayForPoint", ActionButtonPlacement(0, 300), ORANGE)
                                   .Icon("coin").Caption({}, 27).Sound(BUY_SOUND).Get<Button>();
 }
 
@@ -139,7 +140,7 @@ void AddDragonFruitHint(SceneObject& fruitEntry)
 {
     const Element canvas = CanvasRoot("Hint", DRAGON_ORDER - 1);
     canvas->SetParent(&fruitEntry, EKeep::LocalPose);
-    const Element panel = Panel(canvas, "Panel", Bottom(0, 236, 504, 220)).SlideIn(0, -80);
+    const Element panel = Panel(canvas, "Panel", Bottom(0, 250, 504, 180)).SlideIn(0, -80);
     Ribbon(panel, "Title", Top(0, 8)).Localised("UI_TEXT_DRAGONFRUIT_NAME");
     Label(panel, "Text", Stretch(32, 52, 32, 30), Body()).Localised("UI_TEXT_DRAGONFRUIT_HINT");
 }

@@ -23,12 +23,12 @@ namespace {
 
 /// The top of the perch: far from the lobby and from the run's field, so that no camera sees another's scene.
 const Vec3 DRAGON_STAGE_ORIGIN{-500, 0, 0};
-const Vec3 PERCH_SLOT{0, 0.86F, 0};
-constexpr float PERCH_SLOT_SCALE = 2.15F;
+const Vec3 PERCH_SLOT{0, 0.78F, 0};
+constexpr float PERCH_SLOT_SCALE = 2;
 /// Turned a little, so that the tail shows.
 constexpr float PERCH_SLOT_YAW = 196;
 
-constexpr Color DUSK_TOP = Color::FromHex(0x33287A);
+constexpr Color DUSK_TOP = Color::FromHex(0x4632A8);
 constexpr Color DUSK_BOTTOM = Color::FromHex(0xFFA6C9);
 constexpr Color DUSK_ROCK = Color::FromHex(0x8A6FD1);
 
@@ -51,7 +51,7 @@ MeshBuilder DragonPerch()
     const MeshBuilder dais = Group({Frustum(0.86F, 0.8F, 0.13F, 20).Paint(Lighter(VIOLET, 0.55F)).At(0, -0.13F, 0),
                                     Torus(0.8F, 0.035F, 20, 5).Paint(SUN)});
     return Group({SkyIsland(20).Scale(1.28F).At(0, -0.12F, 0.1F), dais,
-                  CrystalCluster(SKY).At(-0.93F, -0.14F, 0.55F), CrystalCluster(PINK).Scale(-0.8F, 0.8F, 0.8F).At(0.96F, -0.14F, 0.5F),
+                  CrystalCluster(SKY).Scale(0.85F).At(-0.72F, -0.14F, 0.85F), CrystalCluster(PINK).Scale(-0.7F, 0.7F, 0.7F).At(0.76F, -0.14F, 0.8F),
                   CrystalCluster(PINK).Scale(0.35F).At(-0.85F, -0.14F, -0.5F), CrystalCluster(SKY).Scale(0.3F).At(0.95F, -0.14F, -0.35F)});
 }
 
@@ -62,19 +62,31 @@ MeshBuilder DistantIslands()
                   island(SUN).Scale(0.6F).At(3.1F, -2.1F, 14)});
 }
 
+/// Rows of flat puffs, each paler than the one behind it.
 MeshBuilder CloudBank()
 {
+    constexpr int ROWS = 4;
+    constexpr int PUFFS_EACH_WAY = 3;
     MeshBuilder bank;
-    for (const Vec4 puff : {Vec4(-2.6F, -2.3F, 7, 1.2F), Vec4(-1.2F, -2.9F, 6.5F, 1.1F), Vec4(0.6F, -3, 7, 1.2F), Vec4(2.4F, -2.5F, 6.5F, 1.2F),
-                            Vec4(-2, -3.5F, 4, 1.2F), Vec4(0, -4, 3.5F, 1.3F), Vec4(2, -3.6F, 4, 1.2F)})
-        bank.Add(Disc(puff.w, 24).Turn(-78, 0, 0).Gradient(DUSK_BOTTOM, Lighter(DUSK_BOTTOM, 0.6F)).At(Vec3(puff)));
+    for (int row = 0; row < ROWS; ++row) {
+        const auto nearness = static_cast<float>(row);
+        const Color color = Lighter(Mix(DUSK_BOTTOM, VIOLET, 0.3F - 0.1F * nearness), 0.15F + 0.16F * nearness);
+        const Vec3 middle{0.4F * static_cast<float>(row % 2), -1.9F - 1.05F * nearness, 7 - nearness};
+        const float depth = row + 1 < ROWS ? 1.5F : 3;
+        bank.Add(Polygon({{-3.2F, 0}, {3.2F, 0}, {3.2F, -depth}, {-3.2F, -depth}}).Turn(0, 180, 0).Paint(color).At(middle));
+        for (int puff = -PUFFS_EACH_WAY; puff <= PUFFS_EACH_WAY; ++puff) {
+            const auto place = static_cast<float>(puff);
+            const float radius = 0.52F + 0.13F * std::sin(2.4F * place + nearness) + 0.05F * std::abs(place);
+            bank.Add(Disc(radius, 20).Turn(-90, 0, 0).Paint(color).At(middle + RIGHT * 0.8F * place));
+        }
+    }
     return bank;
 }
 
 void AddDuskLights(SceneObject& scenery)
 {
     SceneObject& rays = scenery.AddChild("Rays").SetLocalPosition({0, 0.75F, 2.5F});
-    auto& sunburst = rays.Add<Billboard>(Material::Additive(Lighter(PINK).WithAlpha(0.4F), Resources::Load<Sprite>("UI/Fx/rays")), Vec2(4.2F));
+    auto& sunburst = rays.Add<Billboard>(Material::Transparent(Lighter(PINK, 0.6F).WithAlpha(0.6F), Resources::Load<Sprite>("UI/Fx/rays")), Vec2(4.2F));
     rays.Add<Motion>([&sunburst](SceneObject& /*object*/, float seconds) { sunburst.roll = 8 * seconds; });
 
     scenery.AddChild("Stars").SetLocalPosition({0, 1.6F, 5}).Add<ParticleSystem>(ParticleSystem::Setup{
