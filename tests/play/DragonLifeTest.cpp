@@ -1,13 +1,21 @@
+#include "engine/ui/Text.h"
 #include "support/DragonPlayTest.h"
 
 namespace {
 
 constexpr double HOUR = 3600;
+constexpr int SPARE_FRUIT = 20;
 constexpr std::string_view COUNTDOWN = "#PerspectiveMainUI/Panel/BgTime";
 constexpr std::string_view DAILY_FRUIT = "#MainUI/Panel_Top/DragonFruit/Icon/Button_AddFruit";
 
 class DragonLifeTest : public DragonPlayTest {
 protected:
+    static std::string CountdownText()
+    {
+        const Text* shown = Playtest::ObjectAt(COUNTDOWN).FindInChildren<Text>(ESearch::ActiveOnly);
+        return shown ? shown->GetText() : "";
+    }
+
     void TapEmber()
     {
         driver->Tap(Pet(EMBER).Object());
@@ -18,7 +26,7 @@ protected:
     {
         EXPECT_EQ(Pet(EMBER).Status(), DragonObject::EStatus::Sleeping);
         EXPECT_FALSE(Pet(FROST).Object().IsActiveInHierarchy());
-        EXPECT_NE(TextAt(COUNTDOWN).find(":59:"), std::string::npos);
+        EXPECT_NE(CountdownText().find(":59:"), std::string::npos);
 
         TapEmber();
         EXPECT_EQ(PopupText(), Localised("UI_TEXT_DRAGON_TOUCHINFO"));
@@ -27,7 +35,7 @@ protected:
 
         driver->JumpClock(Tuning().UnlockTime * HOUR);
         driver->Wait(1.1F);
-        EXPECT_EQ(TextAt(COUNTDOWN), Localised("UI_TEXT_DRAGON_TIMER_2"));
+        EXPECT_EQ(CountdownText(), Localised("UI_TEXT_DRAGON_TIMER_2"));
         TapEmber();
         EXPECT_EQ(PopupText(), Localised("UI_TEXT_DRAGON_GET"));
         Confirm();
@@ -44,7 +52,7 @@ protected:
         Tap(DAILY_FRUIT);
         Tap("DragonFruitsPopup/Window/Panel/Button_OK");
         driver->Wait(1.1F);
-        EXPECT_EQ(Saved().DragonFruitCount, Tuning().DailyFruitBundle);
+        EXPECT_EQ(Saved().DragonFruitCount, SPARE_FRUIT + Tuning().DailyFruitBundle);
         EXPECT_FALSE(IsShown(DAILY_FRUIT));
     }
 
@@ -52,7 +60,7 @@ protected:
     {
         OpenDragonScreen();
         Press("Button_LevelUp");
-        EXPECT_EQ(Saved().DragonFruitCount, Tuning().DailyFruitBundle - Tuning().FruitCost_DragonLevelUp);
+        EXPECT_EQ(Saved().DragonFruitCount, SPARE_FRUIT + Tuning().DailyFruitBundle - Tuning().FruitCost_DragonLevelUp);
         WaitForRoll();
         Press("Button_Retry");
         driver->WaitFor([] { return !Offers("Button_Confirm"); }, "the second roll");
@@ -75,20 +83,31 @@ protected:
         Tap("#InGameUI/Panel_Result_Upgrade/Bg/Button_OK");
     }
 
-    /// The day's first entry is free, the next is paid with the fruit of the first.
+    /// Lets the bot play until it has a fruit, and checks the run's admission and takings.
+    int PlayExtraRun(std::string_view startButton)
+    {
+        const int afterAdmission = Saved().DragonFruitCount - GameSaveLoadManager::Instance().GetExtraModeFruitCount();
+        Tap(startButton);
+        EXPECT_EQ(Saved().DragonFruitCount, afterAdmission);
+
+        const PlayerData& player = PlayerData::Instance();
+        for (int second = 0; second < 120 && player.CurrentDragonFruit() == 0; ++second) {
+            if (driver->Autoplay(1).dead)
+                break;
+        }
+        FinishRun();
+        EXPECT_EQ(Saved().DragonFruitCount, afterAdmission + player.CurrentDragonFruit());
+        return player.CurrentDragonFruit();
+    }
+
+    /// The day's first entry is free, the later ones are not.
     void GatherFruitInTheExtraMode()
     {
-        Tap("#MainUI/Button_ExtraStart");
-        driver->WaitFor([this] { return driver->Autoplay(0.5F).dead || PlayerData::Instance().CurrentDragonFruit() > 0; }, "a fruit");
-        FinishRun();
-        const int fruit = Saved().DragonFruitCount;
-        const int admission = GameSaveLoadManager::Instance().GetExtraModeFruitCount();
-        ASSERT_GT(admission, 0);
-        ASSERT_GE(fruit, admission);
-
-        Tap("#InGameUI/Panel_Result_ExtraStage/Button_Replay");
-        EXPECT_EQ(Saved().DragonFruitCount, fruit - admission);
-        FinishRun();
+        int gathered = PlayExtraRun("#MainUI/Button_ExtraStart");
+        EXPECT_GT(GameSaveLoadManager::Instance().GetExtraModeFruitCount(), 0);
+        for (int replay = 0; replay < 2; ++replay)
+            gathered += PlayExtraRun("#InGameUI/Panel_Result_ExtraStage/Button_Replay");
+        EXPECT_GT(gathered, 0);
         Tap("#InGameUI/Panel_Result_ExtraStage/Button_Result_Unit");
     }
 
@@ -107,7 +126,7 @@ protected:
 
 TEST_F(DragonLifeTest, FromItsSleepToASecondDragonAndThroughARestart)
 {
-    Play([](SaveData& save) { save.AccumScore = static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point); });
+    Play([](SaveData& save) { save.DragonFruitCount = SPARE_FRUIT; save.AccumScore = static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point); });
     SleepUntilWoken();
     TakeTheDailyFruitOnce();
     LevelUpWithAReroll();

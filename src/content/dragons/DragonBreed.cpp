@@ -88,7 +88,7 @@ const DragonBreed EMBER_BREED{
             return {.skin = CurledTail(sculpt), .painted = AtTailTip(FlameDrop(0.052F, 0.17F, sculpt.Sides(4)).Gradient(ORANGE, Lighter(SUN)))};
         },
     .ridge = [](const DragonSculpt& sculpt) -> DragonPiece { return {.accent = sculpt.Spike(0.045F, 0.08F).Scale(0.6F, 1, 1)}; },
-    .shot = [] { return FlameDrop(0.085F, 0.32F, 5).Gradient(Lighter(SUN), CORAL).At(0, -0.12F, 0).Turn(-90, 0, 0); },
+    .shot = [] { return FlameDrop(0.085F, 0.32F, 5).Gradient(SUN, CORAL).At(0, -0.12F, 0).Turn(-90, 0, 0); },
 };
 
 /// Chubby, and grown all over with ice.

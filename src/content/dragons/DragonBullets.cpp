@@ -10,16 +10,18 @@ namespace Content {
 
 namespace {
 
-constexpr float CRITICAL_SHOT_SCALE = 1.55F;
+constexpr float NORMAL_SHOT_SCALE = 1.25F;
+constexpr float CRITICAL_SHOT_SCALE = 1.8F;
 
 /// A critical shot is larger and glows, but hits with the same box.
 void BuildDragonBullet(SceneObject& root, const DragonBreed& breed, bool isCritical)
 {
-    SceneObject& model =
-        AddModel(root, "Model", CachedMesh("Dragon/Shot/" + breed.name, breed.shot), Material::Unlit());
+    Material inked = Material::Unlit();
+    inked.outlineWidth = INK_LINE * 0.8F;
+    AddModel(root, "Model", CachedMesh("Dragon/Shot/" + breed.name, breed.shot), inked).SetLocalScale(Vec3(isCritical ? CRITICAL_SHOT_SCALE : NORMAL_SHOT_SCALE));
     if (isCritical) {
-        model.SetLocalScale(Vec3(CRITICAL_SHOT_SCALE));
-        root.Add<Billboard>(Material::Additive(breed.glow, Resources::Load<Sprite>("UI/Fx/sparkle")), Vec2(0.8F));
+        const Material sparkle = Material::Additive(breed.glow, Resources::Load<Sprite>("UI/Fx/sparkle"));
+        root.AddChild("Glint").SetLocalPosition(UP * -0.15F).Add<Billboard>(sparkle, Vec2(0.95F)).roll = 45;
     }
     root.Add<BoxCollider>(Vec3(0.16F, 0.16F, 0.3F));
     root.Add<Rigidbody>(MaskOf(TagAndLayerInfo::Obstacle));

@@ -11,14 +11,14 @@ namespace Content {
 namespace {
 
 constexpr float SHIP_SIZE = 0.7F;
-constexpr float RUN_DRAGON_SCALE = 0.6F;
+constexpr float RUN_DRAGON_SCALE = 0.9F;
 
 /// Two at the ship's sides and two behind those, close enough to stay on screen at the field's edge.
 void AddDragonSlots(SceneObject& ship)
 {
     SceneObject& slots = ship.AddChild("DragonPosition");
     DragonPosition::Wiring wiring;
-    for (const Vec3 place : {Vec3(-0.85F, 0.2F, 0), Vec3(0.85F, 0.2F, 0), Vec3(-0.5F, 0.2F, -0.95F), Vec3(0.5F, 0.2F, -0.95F)}) {
+    for (const Vec3 place : {Vec3(-0.88F, 0.35F, -0.1F), Vec3(0.88F, 0.35F, -0.1F), Vec3(-0.58F, 0.35F, -1.1F), Vec3(0.58F, 0.35F, -1.1F)}) {
         SceneObject& slot = slots.AddChild(fmt::format("Slot{}", wiring.positionList.size() + 1));
         wiring.positionList.emplace_back(slot.SetLocalPosition(place).SetLocalScale(Vec3(RUN_DRAGON_SCALE)));
     }
