@@ -20,7 +20,7 @@ constexpr float TOUCH_TARGET = 48;
 /// A modal's cover reaches this far beyond the screen, so that it still fills it while the modal pops in.
 constexpr float COVER_OVERHANG = 200;
 
-struct Sparkle {
+struct ShowcaseSparkle {
     /// In shares of the showcase, from its middle.
     Vec2 place;
     float side;
@@ -28,8 +28,9 @@ struct Sparkle {
     float swell;
 };
 
-const std::array SHOWCASE_SPARKLES{Sparkle{{-0.4F, 0.24F}, 26, 0.25F}, Sparkle{{-0.44F, -0.26F}, 15, -0.3F},
-                                   Sparkle{{0.42F, 0.28F}, 17, -0.3F}, Sparkle{{0.41F, -0.22F}, 24, 0.25F}};
+const std::array SHOWCASE_SPARKLES{
+    ShowcaseSparkle{{-0.4F, 0.24F}, 26, 0.25F}, ShowcaseSparkle{{-0.44F, -0.26F}, 15, -0.3F},
+    ShowcaseSparkle{{0.42F, 0.28F}, 17, -0.3F}, ShowcaseSparkle{{0.41F, -0.22F}, 24, 0.25F}};
 
 const Sprite* RequiredSprite(std::string_view path)
 {
@@ -183,7 +184,7 @@ Element Showcase(SceneObject& parent, std::string name, const Placement& placeme
     light->Add<ClipRect>();
     Rays(light, Centre(focus.x, focus.y, size.x, size.x), Theme::WHITE.WithAlpha(0.26F));
     Picture(light, "Glow", Centre(focus.x, focus.y, 240, 240), "UI/Fx/glow").Tint(Theme::Lighter(tint, 0.45F));
-    for (const Sparkle& sparkle : SHOWCASE_SPARKLES) {
+    for (const ShowcaseSparkle& sparkle : SHOWCASE_SPARKLES) {
         const Placement spot = Centre(sparkle.place.x * size.x, sparkle.place.y * size.y, sparkle.side, sparkle.side);
         Picture(light, "Sparkle", spot, "UI/Fx/sparkle").Tint(Theme::CREAM).Pulse(sparkle.swell);
     }

@@ -53,7 +53,7 @@ Element AddReplayButton(SceneObject& panel)
     return PrimaryButton(panel, "Button_Replay", Centre(0, EXIT_ROW_Y, 256, EXIT_HEIGHT));
 }
 
-void AddShopButton(SceneObject& panel, std::string_view icon)
+void AddShopExit(SceneObject& panel, std::string_view icon)
 {
     BuyMark(ColorButton(panel, "Button_Result_Unit", Centre(EXIT_SIDE_X, EXIT_ROW_Y, 104, EXIT_HEIGHT), Theme::SUN)
                 .Icon(icon));
@@ -76,7 +76,7 @@ void BuildNormalResult(SceneObject& canvas)
 
     AddHomeButton(sheet, EXIT_ROW_Y - SHEET_Y);
     AddReplayButton(panel).Icon("replay").Caption({}, 28).Wrap().Localised("UI_TEXT_PLAY_AGAIN");
-    AddShopButton(panel, "gun");
+    AddShopExit(panel, "gun");
     AddPromotion(panel);
 }
 
@@ -102,7 +102,7 @@ void BuildExtraResult(SceneObject& canvas)
     Icon(replay, "Icon", Left(52, 3, 57, 57), "replay");
     Icon(replay, "Fruit", Left(130, 3, 48, 48), "fruit");
     Label(replay, "Text", Stretch(156, 0, 14, 6), Theme::Heading(32)).AlignLeft();
-    AddShopButton(panel, "dragon");
+    AddShopExit(panel, "dragon");
     AddPromotion(panel);
 }
 
