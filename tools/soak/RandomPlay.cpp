@@ -11,6 +11,7 @@
 #include "playtest/ScratchFolder.h"
 #include "run/flow/GameController.h"
 #include "run/ship/CharacterInGame.h"
+#include "screens/lobby/CharacterInLobby.h"
 
 #include <random>
 
@@ -76,7 +77,9 @@ public:
             if (Application::IsQuitRequested())
                 Relaunch();
         }
-        throw std::runtime_error("no run can be started any more");
+        constexpr const char* PICTURE = "jammed.png";
+        _driver->Shot(PICTURE);
+        throw std::runtime_error(fmt::format("no run can be started any more; {} shows the screen", PICTURE));
     }
 
 private:
@@ -169,7 +172,8 @@ private:
         const SceneObject* start = Playtest::FindObject("#MainUI/Panel_Start");
         if (!start || !start->IsActiveInHierarchy() || EventSystem::IsCovered(*start))
             return false;
-        _driver->Tap(*start);
+        const bool locked = GameController::Instance().SelectedCharacter().LockFlag();
+        _driver->Tap(locked ? "#MainUI/Panel_Bottom/Button_Left" : "#MainUI/Panel_Start");
         if (GameController::Instance().GameEndingFlag())
             return false;
         _driver->WaitFor([] { return PlayerData::Instance().CurrentGameScore() > 0; }, "the new run's first hit");
