@@ -1,21 +1,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "foundation/text/GameTextManager.h"
 #include "run/effects/InGameSceneEffectUI.h"
 #include "run/flow/SceneLoader.h"
 #include "screens/popups/PopupController.h"
+#include "support/Labels.h"
 #include "support/PlayTest.h"
 
 namespace {
 
 using RunCanvasTest = PlayTest;
-
-void ExpectLabelsToFit(SceneObject& root)
-{
-    for (Text* label : root.FindAllInChildren<Text>(ESearch::IncludeInactive))
-        EXPECT_FALSE(label->Overflows()) << label->Object().Path() << ": " << label->GetText();
-}
 
 TEST_F(RunCanvasTest, TheFlashTakesNoInputStartsOverAndHidesItself)
 {

@@ -33,7 +33,7 @@ void BuildLobbyDragonSlots(SceneObject& root)
 {
     constexpr float INWARD_TURN = 28;
     constexpr float SIZE = 0.62F;
-    // Clear of the carousel's arrows. The first dragon sleeps under the lobby's countdown bubble.
+    // Clear of the carousel's arrows.
     const std::array<Vec3, 4> places{
         {{-0.82F, 0.98F, -0.2F}, {0.82F, 0.98F, -0.2F}, {-0.6F, 0.2F, -0.6F}, {0.6F, 0.2F, -0.6F}}};
     DragonPosition::Wiring wiring;

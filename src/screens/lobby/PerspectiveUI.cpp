@@ -74,8 +74,8 @@ void PerspectiveUI::HideDragonTimer()
 
 void PerspectiveUI::MakeButtonEnabled(bool enabled)
 {
-    _unitShopButton->SetEnabled(enabled);
-    _upgradeButton->SetEnabled(enabled);
+    _unitShopButton->SetInteractable(enabled);
+    _upgradeButton->SetInteractable(enabled);
 }
 
 void PerspectiveUI::ShowUnitShop()

@@ -1,6 +1,11 @@
 #include "content/canvases/lobby/LobbyPieces.h"
+#include "content/ui/Motion.h"
+#include "dragons/pets/DragonManager.h"
+#include "dragons/pets/DragonObject.h"
 #include "dragons/pets/DragonTimer.h"
 #include "engine/animation/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,26 +44,49 @@ void AddShopButton(SceneObject& panel, std::string name, float column, Color tin
     Icon(button, "Icon", Top(0, 32, 60, 60), icon);
     Label(button, "Text", Bottom(0, 27, 140, 34), Theme::Heading(22)).Localised(textKey);
     BuyMark(button);
+    // It is only ever locked for a moment, while a panel opens.
+    button.Get<Button>().SetLook({.greyOut = false});
+}
+
+/// It is the sleeping dragon that must be tapped, not the hint: while that shows, a hand points the dragon out.
+void AddPointingHand(SceneObject& timer, const SceneObject& touchHint)
+{
+    Placement fingertip = Centre(0, 0, 60, 60);
+    fingertip.pivot = {0.4F, 0.92F};
+    const Element hand = Icon(timer, "Hand", fingertip, "hand").Tilt(24).Pulse(0.12F);
+    timer.Add<Motion>([hand, &touchHint](SceneObject& /*self*/, float /*seconds*/) {
+        const DragonObject* dragon = DragonManager::Instance().FirstValidDragon();
+        const Camera* camera = Camera::Main();
+        hand->SetActive(touchHint.IsActiveSelf() && dragon && camera);
+        if (hand->IsActiveSelf()) {
+            const Vec2 viewport = camera->WorldToViewportPoint(dragon->Object().Position());
+            hand.Get<RectTransform>().SetAnchoredPosition((glm::clamp(viewport, 0.0F, 1.0F) - 0.5F) * Canvas::Size());
+        }
+    });
 }
 
 /// Keeps the dragon button's place until the first dragon is owned, and shows how long that one still sleeps.
 void AddDragonCountdown(SceneObject& panel)
 {
-    const Element slot = Card(panel, "DragonSlot", ShopButtonPlace(1), Theme::NIGHT);
+    const Element slot = Card(panel, "Dragon_Placeholder", ShopButtonPlace(1), Theme::NIGHT);
     Icon(slot, "Icon", Top(0, 30, 52, 52), "dragon").Tint(Theme::STEEL);
     Icon(slot, "Clock", Top(28, 40, 30, 30), "clock");
 
-    const Element timer = Group(panel, "BgTime", ShopButtonPlace(1));
-    const Placement line = Bottom(0, 26, 146, 42);
-    timer->Add<DragonTimer>(DragonTimer::Wiring{
-        .remainTimeText = Label(timer, "Text_Remain", line, Theme::Plain(16, Theme::WHITE)).Wrap().Get<Text>(),
-        .touchText = Label(timer, "Text_Touch", line, Theme::Plain(16, Theme::SUN)).Wrap().Hidden().Get<Text>()});
+    const Element timer = Group(panel, "BgTime");
+    const Element lines = Group(timer, "Lines", ShopButtonPlace(1));
+    const Placement line = Bottom(0, 27, 146, 44);
+    const Element remainTime = Label(lines, "Text_Remain", line, Theme::Plain(16, Theme::WHITE)).Wrap();
+    const Element touchHint = Label(lines, "Text_Touch", line, Theme::Plain(16, Theme::SUN)).Wrap().Hidden();
+    timer->Add<DragonTimer>(
+        DragonTimer::Wiring{.remainTimeText = remainTime.Get<Text>(), .touchText = touchHint.Get<Text>()});
+    AddPointingHand(timer, touchHint);
 }
 
 /// Darkens the grass, so that the buttons stand out from it.
 void AddFootShade(SceneObject& panel)
 {
-    const Element shade = Cover(panel, "Shade", Theme::NIGHT.WithAlpha(0.8F), Bottom(0, 150, Canvas::Size().x, 300));
+    constexpr Color DEEP_GRASS = Color::FromHex(0x0B5C4E).WithAlpha(0.85F);
+    const Element shade = Cover(panel, "Shade", DEEP_GRASS, Bottom(0, 150, Canvas::Size().x, 300));
     shade.TakesInput(false).Tilt(180).Get<Image>().SetFootTint(Theme::CLEAR);
 }
 
