@@ -1,8 +1,10 @@
 #include "tour/Tour.h"
 
+#include "engine/render/Camera.h"
 #include "foundation/GameFactor.h"
 #include "foundation/tables/WeaponTable.h"
 #include "run/flow/GameController.h"
+#include "run/obstacles/Obstacle.h"
 #include "run/ship/CharacterInGame.h"
 #include "screens/popups/PopupController.h"
 
@@ -28,6 +30,15 @@ void PlayedForAWhile(SaveData& save)
     const std::vector<DragonData> unowned = save.DragonDataList;
     OwnAllDragons(save, 14);
     std::copy(unowned.begin() + 2, unowned.end(), save.DragonDataList.begin() + 2);
+}
+
+/// Between the ship and the score display.
+std::ptrdiff_t BlocksAhead()
+{
+    return std::ranges::count_if(Scene::FindAll<Obstacle>(), [](const Obstacle* block) {
+        const float height = Camera::Main()->WorldToViewportPoint(block->Object().Position()).y;
+        return height > 0.28F && height < 0.74F;
+    });
 }
 
 } // namespace
@@ -81,7 +92,8 @@ void Tour::SettingsAndServices()
 
     Tap("#MainUI/Panel_Top/Button_Setting");
     Stop("settings");
-    for (const auto& [button, stop] : {std::pair{"Button_Language", "languages"}, {"Button_Achieve", "achievements"},
+    for (const auto& [button, stop] : {std::pair{"Button_Language", "languages"},
+                                       {"Button_Achieve", "achievements"},
                                        {"Button_Ranking", "leaderboard"}}) {
         Tap(fmt::format("#MainUI/Panel_Top/Panel/{}", button));
         Stop(stop);
@@ -150,7 +162,7 @@ void Tour::NormalRun()
 void Tour::ExtraRun()
 {
     Tap("#MainUI/Button_ExtraStart");
-    _driver->Autoplay(34);
+    PlayUntilCrowded(25);
     Stop("run-extra");
     PlayAndDie(20);
     Tap("#InGameUI/Panel_Result/Button_Skip");
@@ -172,8 +184,8 @@ void Tour::ShowOtherTexts()
         PopupController::Instance().Tell(key);
         Stop(key);
     }
-    for (const char* key : {"Ask_Cloud_Save", "Ask_Cloud_Load", "Game_PopUpText_LoginFailReDo",
-                            "Game_PopUpText_RecommandLoginWarning"}) {
+    for (const char* key :
+         {"Ask_Cloud_Save", "Ask_Cloud_Load", "Game_PopUpText_LoginFailReDo", "Game_PopUpText_RecommandLoginWarning"}) {
         PopupController::Instance().Ask(key, {});
         Stop(key);
     }
@@ -192,7 +204,7 @@ void Tour::ShowRuns()
         });
         const std::string_view name = NameOf(WeaponTable::Get(gun)->Owner());
         Tap(START);
-        _driver->Autoplay(static_cast<float>(19 + 9 * stage++));
+        PlayUntilCrowded(static_cast<float>(14 + 7 * stage++));
         Stop(fmt::format("run-{}", name));
     }
 }
@@ -222,7 +234,10 @@ void Tour::LaunchToLobby(const SaveEdit& edit)
     _driver->Wait(SETTLING_SECONDS);
 }
 
-void Tour::Stop(std::string_view name) { _visit(*_driver, name); }
+void Tour::Stop(std::string_view name)
+{
+    _visit(*_driver, name);
+}
 
 void Tour::Tap(std::string_view path)
 {
@@ -235,6 +250,23 @@ void Tour::Back()
 {
     _driver->Back();
     _driver->Wait(SETTLING_SECONDS);
+}
+
+/// Plays for that long, and on until plenty of blocks lie ahead. A run that ends before is played again.
+void Tour::PlayUntilCrowded(float seconds)
+{
+    constexpr int PLENTY = 6;
+    GameController& game = GameController::Instance();
+    _driver->Autoplay(seconds);
+    while (game.GameEndingFlag() || BlocksAhead() < PLENTY) {
+        if (game.GameEndingFlag()) {
+            game.SkipContinue();
+            game.ReplayGame();
+            _driver->Autoplay(seconds /= 2);
+        } else {
+            _driver->Autoplay(0.3F);
+        }
+    }
 }
 
 void Tour::PlayAndDie(float seconds)

@@ -35,6 +35,7 @@ private:
     /// These wait for what they open or close to settle.
     void Tap(std::string_view path);
     void Back();
+    void PlayUntilCrowded(float seconds);
     void PlayAndDie(float seconds);
 
     DriverOptions _options;
