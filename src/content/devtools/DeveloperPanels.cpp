@@ -3,19 +3,16 @@
 #include "content/ui/Widgets.h"
 #include "devtools/DataViwerUI.h"
 #include "devtools/DebugUI.h"
+#include "devtools/DeveloperButtons.h"
 #include "devtools/FrameRate.h"
 #include "devtools/HUDFPS.h"
 #include "devtools/MouseLock.h"
 #include "devtools/TestUI.h"
 #include "foundation/TagAndLayerInfo.h"
 #include "foundation/tables/dragons/Dragon.h"
-#include "run/behaviours/DelayActive.h"
 
 namespace Content {
 namespace {
-
-/// Longer than any frame, so that the lobby has hidden the buttons by then.
-constexpr float BUTTON_RETURN_SECONDS = 1.5F * Time::MAX_DELTA;
 
 std::function<void()> Toggling(SceneObject& object)
 {
@@ -120,8 +117,7 @@ void AddDeveloperPanels(SceneObject& lobbyCanvas)
     SceneObject& dataPanel = DataPanel(canvas);
     data.OnClick(Toggling(dataPanel)).OnClick([&tuning = dataPanel.Get<DebugUI>()] { tuning.Init(); });
     cheats.OnClick(Toggling(CheatPanel(canvas)));
-    for (const Element button : {cheats, data})
-        button->Add<DelayActive>(BUTTON_RETURN_SECONDS);
+    canvas->Add<DeveloperButtons>(std::vector<Ref<SceneObject>>{cheats.Object(), data.Object()});
 }
 
 } // namespace Content
