@@ -67,7 +67,7 @@ TEST_F(DeveloperPanels, PointsAndFruitAreAddedAndTheResetTakesAllBack)
     Cheat("Reset");
     EXPECT_EQ(Saved().DragonFruitCount, 0);
     Launch();
-    driver->Until("Terms");
+    driver->Until("TermsScreen");
 }
 
 TEST_F(DeveloperPanels, TheDragonCheatsWakeFeedAndLevel)

@@ -101,11 +101,14 @@ TEST_P(RewardedVideo, ReRoll)
     EXPECT_TRUE(IsShown("#MainUI"));
 }
 
+std::string NameOfViewing(const testing::TestParamInfo<EViewing>& test)
+{
+    return std::array{"Watched", "ClosedEarly", "Unavailable"}.at(test.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, RewardedVideo,
                          testing::Values(EViewing::Watched, EViewing::ClosedEarly, EViewing::Unavailable),
-                         [](const auto& test) {
-                             return std::array{"Watched", "ClosedEarly", "Unavailable"}.at(test.index);
-                         });
+                         NameOfViewing);
 
 using AdsSwitchedOn = PlayTest;
 
@@ -160,7 +163,8 @@ TEST_F(AdThreads, AVideoReportsFromTheServicesThreadAndTheGameMayCloseUnderIt)
     driver.reset();
 }
 
-/// The local services meet the game at fixed points of the frame. A real network does not, and neither does this thread.
+/// The local services meet the game at fixed points of the frame. A real network does not, and neither does this
+/// thread.
 TEST_F(AdThreads, EventsThatArriveAtAnyMomentNeverLoseAReward)
 {
     constexpr int VIDEOS = 40;

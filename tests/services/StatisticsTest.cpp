@@ -19,7 +19,10 @@ protected:
     static constexpr float PASS = 3.5F;
 
     static StatisticsToolManager& Tool() { return StatisticsToolManager::Instance(); }
-    std::vector<std::string> Events(std::string_view prefix = {}) { return ServiceLogs::Analytics(options.dataFolder, prefix); }
+    std::vector<std::string> Events(std::string_view prefix = {})
+    {
+        return ServiceLogs::Analytics(options.dataFolder, prefix);
+    }
     std::vector<std::string> Attributed() { return ServiceLogs::Attribution(options.dataFolder); }
 };
 
@@ -40,12 +43,12 @@ TEST_F(Statistics, WhatWasMissedOfflineIsPostedAtItsThresholdsWhenTheNetworkRetu
 
     driver->SetService(EService::Network, true);
     driver->Wait(3 * PASS);
-    EXPECT_THAT(Events(), ElementsAre("TotalPlayTime TotalPlayTime=5", "TotalPlayTime TotalPlayTime=7",
-                                      "LaunchAppCount LaunchAppCount=1", "GameStartCount GameStartCount=1",
-                                      "GameStartCount GameStartCount=5", "GameStartCount GameStartCount=10",
-                                      "ReachDifficulty ReachDifficulty=4", "ReachDifficulty ReachDifficulty=5",
-                                      "ReachDifficulty ReachDifficulty=6", "ExtraStageStartCount_1",
-                                      "ExtraStageStartCount_2"));
+    EXPECT_THAT(Events(),
+                ElementsAre("TotalPlayTime TotalPlayTime=5", "TotalPlayTime TotalPlayTime=7",
+                            "LaunchAppCount LaunchAppCount=1", "GameStartCount GameStartCount=1",
+                            "GameStartCount GameStartCount=5", "GameStartCount GameStartCount=10",
+                            "ReachDifficulty ReachDifficulty=4", "ReachDifficulty ReachDifficulty=5",
+                            "ReachDifficulty ReachDifficulty=6", "ExtraStageStartCount_1", "ExtraStageStartCount_2"));
     EXPECT_EQ(Settings::GetInt("Posted_TotalPlayTime"), 8);
 }
 

@@ -17,7 +17,7 @@ protected:
     void OpenTerms()
     {
         Launch();
-        driver->Until("Terms");
+        driver->Until("TermsScreen");
         driver->Wait(1);
     }
 
@@ -32,14 +32,14 @@ TEST_F(Terms, NothingIsReportedBeforeConsentWhichIsAskedOnceInTheDevicesLanguage
     options.language = "de_DE";
     OpenTerms();
     driver->Wait(5);
-    EXPECT_EQ(TextAt("Terms/Panel/Title"), GameText::Get("Contact_Title")->Ger);
+    EXPECT_EQ(TextAt("TermsScreen/Panel/Title"), GameText::Get("Contact_Title")->Ger);
     EXPECT_EQ(Settings::GetInt("LaunchAppCount"), 0);
     EXPECT_THAT(ServiceLogs::Analytics(options.dataFolder), IsEmpty());
     EXPECT_THAT(ServiceLogs::Attribution(options.dataFolder), IsEmpty());
 
-    Tap("Terms/Panel/Button_AgreeAll");
+    Tap("TermsScreen/Panel/Button_AgreeAll");
     EXPECT_FALSE(ZeltoTerms::IsRead()) << "consent completes only with the notice's button";
-    Tap("Terms/Notice/Panel/Button_OK");
+    Tap("TermsScreen/Notice/Panel/Button_OK");
     EXPECT_TRUE(ZeltoTerms::IsRead());
     EXPECT_FALSE(ZeltoTerms::IsDisabledNightPush());
     EXPECT_EQ(Settings::GetInt("LaunchAppCount"), 1);
@@ -52,26 +52,26 @@ TEST_F(Terms, NothingIsReportedBeforeConsentWhichIsAskedOnceInTheDevicesLanguage
 TEST_F(Terms, StartNeedsBothDocumentsAndRemembersTheNightChoice)
 {
     OpenTerms();
-    Tap("Terms/Panel/Service/Button_Read");
-    Tap("Terms/Panel/Privacy/Button_Read");
+    Tap("TermsScreen/Panel/Service/Button_Read");
+    Tap("TermsScreen/Panel/Privacy/Button_Read");
     const ServiceConfig& config = ServiceConfig::Instance();
     EXPECT_THAT(driver->Links(), ElementsAre(config.termsOfService, config.privacyPolicy));
 
     const auto toggleService = [this](std::string_view noticeKey, std::string_view date) {
-        Tap("Terms/Panel/Service/Toggle");
-        EXPECT_EQ(TextAt("Terms/Notice"), Notice(noticeKey, date));
-        Tap("Terms/Notice/Panel/Button_OK");
+        Tap("TermsScreen/Panel/Service/Toggle");
+        EXPECT_EQ(TextAt("TermsScreen/Notice"), Notice(noticeKey, date));
+        Tap("TermsScreen/Notice/Panel/Button_OK");
     };
     toggleService("Contact_Popup_AdAgree", "2026.03.07");
-    Tap("Terms/Panel/Button_Start");
+    Tap("TermsScreen/Panel/Button_Start");
     driver->JumpClock(24 * 3600);
     toggleService("Contact_Popup_AdDisAgree", "2026.03.08");
-    Tap("Terms/Panel/Privacy/Toggle");
-    Tap("Terms/Panel/Button_Start");
+    Tap("TermsScreen/Panel/Privacy/Toggle");
+    Tap("TermsScreen/Panel/Button_Start");
     EXPECT_FALSE(ZeltoTerms::IsRead());
 
     toggleService("Contact_Popup_AdAgree", "2026.03.08");
-    Tap("Terms/Panel/Button_Start");
+    Tap("TermsScreen/Panel/Button_Start");
     EXPECT_TRUE(ZeltoTerms::IsRead());
     EXPECT_TRUE(ZeltoTerms::IsDisabledNightPush());
     driver->Until("#MainUI");

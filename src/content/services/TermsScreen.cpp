@@ -69,7 +69,7 @@ void AddNotice(SceneObject& screen, ZeltoTerms::Wiring& wiring)
 
 ZeltoTerms& BuildTermsScreen(SceneObject& canvas)
 {
-    const Element screen = Cover(canvas, "Terms", Theme::SKY).Hidden().FadeIn();
+    const Element screen = Cover(canvas, "TermsScreen", Theme::SKY).Hidden().FadeIn();
     SkyBackdrop(screen);
     Picture(screen, "Logo", Centre(0, 315, 400, 150), "UI/Logo/title").Bob();
     const Element sheet = Panel(screen, "Panel", Centre(0, -80, 484, 530)).PopIn(0.1F);

@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// Adds the consent screen "Terms", hidden, to a canvas of the loading scene.
+/// Adds the consent screen "TermsScreen", hidden, to a canvas of the loading scene.
 ZeltoTerms& BuildTermsScreen(SceneObject& canvas);
 
 } // namespace Content
