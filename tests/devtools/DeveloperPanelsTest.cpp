@@ -131,7 +131,7 @@ TEST_F(DeveloperPanels, TheTuningRowsStepOnceForEachTapHoweverOftenThePanelOpens
     const CharacterInGame& ship = *GameController::Instance().BattleShip();
 
     EXPECT_EQ(Tune("Damage", "AddButton"), "Damage : 51");
-    EXPECT_EQ(ship.OriginBulletDamage(), 51);
+    EXPECT_EQ(ship.GetBulletDamge(), 51);
     EXPECT_EQ(Tune("Speed", "SubtractButton"), "MakingBulletSpd : 6.4");
     EXPECT_EQ(Tune("HitPoints", "AddButton"), "obstaclHPRatio : 0.56");
     EXPECT_FLOAT_EQ(GameFactor::ObstacleDamageDecisionValue(), 0.56F);

@@ -23,6 +23,12 @@ void OwnADragonAndFruit(SaveData& save)
     save.DragonFruitCount = 500;
 }
 
+/// A new install clears the day's impressions after its first ten seconds, when it first notes the date.
+void NoteToday()
+{
+    Settings::SetString("StatisticsDateSupport", "03/07/26");
+}
+
 enum class EViewing { Watched, ClosedEarly, Unavailable };
 
 class RewardedVideo : public PlayTest, public testing::WithParamInterface<EViewing> {
@@ -32,6 +38,7 @@ protected:
     /// Taps the button that offers a video, sees the video through, and checks what was reported about it.
     void TakeOffer(std::string_view button)
     {
+        NoteToday();
         driver->Until(button);
         driver->Wait(1);
         driver->SetService(EService::Ads, GetParam() != EViewing::Unavailable);
@@ -94,7 +101,7 @@ TEST_P(RewardedVideo, ReRoll)
     Tap("#DragonUI/Button_LevelUp");
     TakeOffer("#DragonUI/Button_Retry");
     driver->Until("#DragonUI/Button_Confirm");
-    EXPECT_EQ(TextAt("#DragonUI/Button_Retry/Text_Count"),
+    EXPECT_EQ(TextAt("#DragonUI/Button_Retry/Count"),
               fmt::format("{}/{}", IsWatched() ? 1 : 0, GameFactor::ConstantTable()->Max_Reroll));
     Tap("#DragonUI/Button_Confirm");
     Tap("#DragonUI/Button_Back");
@@ -120,6 +127,7 @@ TEST_F(AdsSwitchedOn, OneBannerFollowsTheLobbyAndAnInterstitialComesBetweenRuns)
     driver->Wait(1);
     EXPECT_FALSE(IsShown("Banner")) << "the game is free of ads from the start";
 
+    NoteToday();
     Saved().NoAD = false;
     for (int request = 0; request < 2; ++request) {
         ads.RequestBanner();
@@ -157,6 +165,7 @@ TEST_F(AdThreads, AVideoReportsFromTheServicesThreadAndTheGameMayCloseUnderIt)
     EXPECT_THAT(ServiceLogs::Attribution(options.dataFolder),
                 ElementsAre("FirstOpenGoogle", "RewardADStart", "RewardADEnd"));
 
+    driver->Wait(1);
     Die();
     driver->Tap(DOUBLE_POINTS);
     EXPECT_TRUE(IsShown(VIDEO));

@@ -1,7 +1,7 @@
 #include "platform/services/Dispatcher.h"
 #include "platform/services/LocalGameService.h"
 #include "services/gameservice/GameServiceImpl.h"
-#include "services/login/PGSLoginManager.h"
+#include "services/login/GameCenterLoginManager.h"
 #include "services/sdk/OutsideServices.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +129,16 @@ TEST_F(SignInFlow, ASecondCallerFailsWhileTheFirstOneWaitsForThePlayer)
     Settle();
     EXPECT_EQ(asked, "retry");
     EXPECT_THAT(answers, ElementsAre(Fail, Success));
+}
+
+TEST_F(SignInFlow, AManagerWithoutAKeyIsAlwaysOnAndNeverAsks)
+{
+    Generic::GameCenterLoginManager login;
+    login.Initialize([] { return true; }, [] { return true; });
+    login.SetLoginEnabled(false);
+    EXPECT_TRUE(login.LoginEnabled());
+    EXPECT_FALSE(login.ShowLoginRetry({}, {}, {}));
+    EXPECT_FALSE(login.ShowLoginNeeded({}, {}, {}));
 }
 
 TEST_F(SignInFlow, ReportsNeverAskAndPassOnWhatTheServiceSays)

@@ -51,7 +51,7 @@ Element CheatPanel(SceneObject& canvas)
 {
     const Element modal = Modal(canvas, "Panel_Cheat");
     modal->Add<TestUI>();
-    const Element sheet = Panel(modal, "Window", Centre(0, 0, 492, 660));
+    const Element sheet = Panel(modal, "Window", Centre(0, 0, 492, 596));
     Ribbon(sheet, "Title", Top(0, 8, 340, 72)).Says("Cheats");
     CloseButton(sheet).OnClick(Toggling(modal)).BackKey();
 
@@ -95,7 +95,9 @@ Element DataPanel(SceneObject& canvas)
         .PlayStatisticsPanelRect = TuningRow(sheet, "Statistics", 176, DebugUI::CLEAR_BTN_NAME, "0"),
     });
 
-    const Element overlay = Label(panel, "Overlay", Top(0, 470, 340, 180), Theme::Heading(18)).AlignLeft();
+    CloseButton(sheet, TopRight(-22, 22, 44, 44)).OnClick(Toggling(panel));
+
+    const Element overlay = Label(panel, "Overlay", Top(0, 446, 340, 140), Theme::Heading(18)).AlignLeft();
     overlay->Add<DataViwerUI>(overlay.Get<Text>());
     return panel;
 }
@@ -104,8 +106,8 @@ Element DataPanel(SceneObject& canvas)
 
 void AddDeveloperPanels(SceneObject& lobbyCanvas)
 {
-    const Element cheats = RoundButton(lobbyCanvas, "Cheater_Button", Left(34, 130, 52, 52), "wrench", Theme::NIGHT);
-    const Element data = RoundButton(lobbyCanvas, "DataViewer_Button", Left(34, 72, 52, 52), "chart", Theme::NIGHT);
+    const Element cheats = RoundButton(lobbyCanvas, "Cheater_Button", Left(34, 50, 52, 52), "wrench", Theme::NIGHT);
+    const Element data = RoundButton(lobbyCanvas, "DataViewer_Button", Left(34, -8, 52, 52), "chart", Theme::NIGHT);
     if (!Application::IsDeveloperBuild())
         return;
 

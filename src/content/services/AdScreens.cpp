@@ -32,10 +32,9 @@ std::string TaglineKey(const Campaign& campaign)
     return fmt::format("Service_Tagline_{}", NameOf(campaign.game));
 }
 
-void AddMovingPicture(SceneObject& parent, const Placement& placement, const Campaign& campaign)
+void PlayPicture(AnimatedPicture& picture, std::string fileName)
 {
-    auto& picture = Group(parent, "Picture", placement)->Add<AnimatedPicture>();
-    picture.SetFileName(SisterGameInfo(campaign.game).filename);
+    picture.SetFileName(std::move(fileName));
     picture.Play();
 }
 
@@ -63,11 +62,12 @@ Element FullScreenAd(SceneObject& canvas)
     const Campaign& campaign = GameLocal<CampaignRota>().Next();
     const Element window = Cover(canvas, "Window", campaign.backdrop).FadeIn();
     window.Get<Image>().SetFootTint(Color::FromHex(0x584A90));
-    Rays(window, Centre(0, 90, 760, 760), campaign.light.WithAlpha(0.55F));
+    Rays(window, Centre(0, 90, 700, 700), campaign.light.WithAlpha(0.55F));
     AddSparkles(window, campaign.light);
 
-    const Element stage = Group(window, "Stage", Centre(0, 90, 352, 360)).PopIn(0.1F).Bob(8);
-    AddMovingPicture(Panel(stage, "Frame", Stretch(), Theme::WHITE).Tilt(-3), Stretch(16, 16, 16, 24), campaign);
+    const Element stage = Group(window, "Stage", Centre(0, 90, 336, 336)).PopIn(0.1F).Bob(8);
+    Plate(stage, "Shadow", Stretch(-16, -4, -16, -32), Theme::SHADOW, Theme::INK.WithAlpha(0.5F));
+    PlayPicture(FramedPicture(stage), fmt::format("Promo/{}_Large.gif", NameOf(campaign.game)));
     Label(window, "Tagline", Centre(0, -178, 460, 110), Theme::Heading(36))
         .Wrap()
         .Localised(TaglineKey(campaign))
@@ -87,8 +87,9 @@ void BuildBanner(SceneObject& canvas)
     const Campaign& campaign = GameLocal<CampaignRota>().Next();
     const Element window = Cover(canvas, "Window", campaign.backdrop, BottomRow(56)).SlideIn(0, -56);
     window.Get<Image>().SetFootTint(Theme::STEEL);
-    Cover(window, "Edge", Theme::INK, TopRow(3));
-    AddMovingPicture(window, Left(26.5F, -1.5F, 53, 53), campaign);
+    Cover(window, "Edge", Theme::INK, TopRow(4));
+    PlayPicture(Group(window, "Picture", BottomLeft(26, 26, 52, 52))->Add<AnimatedPicture>(),
+                SisterGameInfo(campaign.game).filename);
     Label(window, "Tagline", Stretch(64, 4, 164, 2), Theme::Heading(19))
         .AlignLeft()
         .Wrap()

@@ -10,6 +10,9 @@ namespace Content {
 /// 110 x 130, whatever size the placement gives.
 Element CrossPromotion(SceneObject& parent, Placement placement);
 
+/// Fills its parent with a moving picture, still without a file, in a rounded white frame.
+AnimatedPicture& FramedPicture(SceneObject& parent);
+
 /// The picture and the store pages of a sister game.
 CrossPromotionModule::GameInfo SisterGameInfo(ELinkedZeltoGame game);
 

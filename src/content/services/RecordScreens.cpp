@@ -8,16 +8,20 @@ namespace Content {
 namespace {
 
 constexpr float RECORD_ROW_GAP = 8;
-constexpr Color FADED_INK = Theme::INK.WithAlpha(0.55F);
+constexpr Color FADED_INK = Theme::INK.WithAlpha(0.75F);
 
 /// A sheet that is as high as its rows need. Returns their parent.
 Element RecordSheet(SceneObject& canvas, std::string_view titleKey, std::string_view icon, int rowCount,
                     float rowHeight)
 {
-    Cover(canvas, "Cover").FadeIn();
-    const float rowsHeight = static_cast<float>(rowCount) * (rowHeight + RECORD_ROW_GAP);
-    const Element window = Panel(canvas, "Window", Centre(0, -30, 476, rowsHeight + 90)).PopIn();
-    Icon(window, "Emblem", Top(0, -68, 108, 108), icon).Bob(3);
+    Cover(canvas, "Cover", Theme::VIOLET).FadeIn().Get<Image>().SetFootTint(Color::FromHex(0x605888));
+    const float height = static_cast<float>(rowCount) * (rowHeight + RECORD_ROW_GAP) + 90;
+    const float middle = -70;
+    const Element emblem = Group(canvas, "Emblem", Centre(0, middle + height / 2 + 104, 150, 150)).PopIn(0.1F);
+    Rays(emblem, Centre(0, 0, 460, 460), Theme::SUN.WithAlpha(0.7F));
+    Icon(emblem, "Icon", Stretch(), icon).Bob();
+
+    const Element window = Panel(canvas, "Window", Centre(0, middle, 476, height)).PopIn();
     Ribbon(window, "Title", Top(0, 8, 360, 72)).Localised(titleKey);
     CloseButton(window);
     return Group(window, "Rows", Stretch(24, 62, 24, 28));
@@ -48,8 +52,9 @@ void AddPlace(SceneObject& rows, int place, float height)
     SceneObject& won = row->Child("Won");
     const Color medal = place <= std::ssize(MEDALS) ? MEDALS.at(static_cast<std::size_t>(place - 1)) : Theme::SKY;
     Plate(won, "Medal", Left(42, 2, 54, 54), Theme::ROUND, medal).Caption(number, 26);
-    Label(won, "Score", Stretch(80, 6, 22, 32), Theme::Plain(30)).AlignRight();
-    Label(won, "Date", Stretch(80, 44, 22, 10), Theme::Plain(16, FADED_INK)).AlignRight();
+    Icon(won, "Player", Left(100, 3, 48, 48), "person");
+    Label(won, "Score", Stretch(130, 6, 22, 32), Theme::Plain(30)).AlignRight();
+    Label(won, "Date", Stretch(130, 44, 22, 10), Theme::Plain(16, FADED_INK)).AlignRight();
 }
 
 void AddAchievement(SceneObject& rows, EAchievment achievement, std::string_view icon, float height)

@@ -3,6 +3,7 @@
 #include "foundation/Enums.h"
 #include "foundation/Prelude.h"
 #include "foundation/utility/Extension.h"
+#include "services/gameservice/GameServiceBehaviour.h"
 #include "services/sdk/OutsideServices.h"
 
 /// What the game-service classes share.
@@ -27,6 +28,12 @@ inline std::string BytesToString(const Sdk::Bytes& bytes)
     return {bytes.begin(), bytes.end()};
 }
 /// @}
+
+/// Runs the action, if it is set, in the next frame.
+inline void DoDealyedAction(std::function<void()> action)
+{
+    GameServiceBehaviour::Instance().RunNextFrame(std::move(action));
+}
 
 inline EResult ResultOf(bool succeeded)
 {
