@@ -9,7 +9,10 @@ namespace {
 
 class DragonScreenTest : public DragonPlayTest {
 protected:
-    static Button& ButtonNamed(const std::string& name) { return Playtest::ObjectAt("#DragonUI/" + name).Get<Button>(); }
+    static Button& ButtonNamed(const std::string& name)
+    {
+        return Playtest::ObjectAt("#DragonUI/" + name).Get<Button>();
+    }
     static int Order() { return Scene::WithTag("DragonSelection").Get<DragonSelection>().CurrentDragonOrder(); }
 
     void RollALevelUp()
@@ -53,7 +56,9 @@ TEST_F(DragonScreenTest, TheCarouselRunsFromTheFirstDragonToTheFruitAndOffersWha
 
 TEST_F(DragonScreenTest, ABoughtDragonIsPaidOnceAndKeptThoughTheGameClosesUnderItsPopup)
 {
-    PlayWithEmber({1, 1, 1}, [](SaveData& save) { save.AccumScore = 3 * static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point); });
+    PlayWithEmber({1, 1, 1}, [](SaveData& save) {
+        save.AccumScore = 3 * static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point);
+    });
     const std::int64_t pointsLeft = Points() / 3 * 2;
     OpenDragonScreen();
     Press("Button_Next");
@@ -85,7 +90,7 @@ TEST_F(DragonScreenTest, ARollCannotBeLeftAndQuittingOverItCostsTheFruitAndGains
 
 TEST_F(DragonScreenTest, RerollsRunOutAndAStatStopsAtItsMaximum)
 {
-    options.platform = ERuntimePlatform::Editor;
+    options.platform = ERuntimePlatform::Desktop;
     PlayWithEmber({1, 1, 1}, [](SaveData& save) {
         for (const EDragonStatus stat : {EDragonStatus::Speed, EDragonStatus::Power, EDragonStatus::Critical})
             save.GetDraonData(EMBER)->AddStatus(stat, DataTableExtension::GetMaxLevel(stat) - 2);
@@ -105,7 +110,8 @@ TEST_F(DragonScreenTest, RerollsRunOutAndAStatStopsAtItsMaximum)
     for (std::size_t stat = 0; const std::string row : {"Speed", "Power", "Critical"}) {
         const bool hasGained = gains.at(stat) > 0;
         EXPECT_EQ(Record(EMBER).status.at(stat), before.at(stat) + (hasGained ? 1 : 0));
-        EXPECT_EQ(TextAt("#DragonUI/Panel_Info/" + row + "/Level").ends_with(Localised("FEATURED_TEXT_MAX")), hasGained);
+        EXPECT_EQ(TextAt("#DragonUI/Panel_Info/" + row + "/Level").ends_with(Localised("FEATURED_TEXT_MAX")),
+                  hasGained);
         ++stat;
     }
 }
@@ -145,7 +151,8 @@ TEST_F(DragonScreenTest, AGainTakesTheColourOfTheFirstSettingThatCoversIt)
     const Color blue{0, 0, 1, 1};
     const Color gold{1, 0.8F, 0, 1};
     Launch();
-    const DragonInfoCell cell({.resultNumberText = Scene::Create("Gain").Add<Text>(), .resultColorSetting = {{1, white}, {2, blue}, {99, gold}}});
+    const DragonInfoCell cell({.resultNumberText = Scene::Create("Gain").Add<Text>(),
+                               .resultColorSetting = {{1, white}, {2, blue}, {99, gold}}});
     for (const auto& [gain, color] : {std::pair{0, white}, {1, white}, {2, blue}, {3, gold}, {100, gold}})
         EXPECT_EQ(cell.GetResultNumberColor(gain), color) << "gain " << gain;
 }

@@ -66,7 +66,8 @@ void DragonUI::Show(IDragonUIData& dragonUIData)
 
     Object().SetActive(true);
     UpdateDragonUI(dragonUIData);
-    _parts.levelUpFruitCountText->SetText(FormatText(game.GetGameTextManager().GetGameText("UI_TEXT_MULTI"), LevelUpFruitCost()));
+    _parts.levelUpFruitCountText->SetText(
+        FormatText(game.GetGameTextManager().GetGameText("UI_TEXT_MULTI"), LevelUpFruitCost()));
     // The screen may be opened after this frame's updates, and must not be drawn with the last visit's amounts.
     Update();
 }
@@ -121,7 +122,8 @@ void DragonUI::SetButtonUIVisible(EStatus status) const
     _parts.retryButton->Object().SetActive(status == EStatus::ConfirmRolling);
     _parts.confirmButton->Object().SetActive(status == EStatus::ConfirmRolling || status == EStatus::None);
     _parts.levelUpButton->Object().SetActive(isBrowsing && IsEntryOwned());
-    _parts.levelUpButton->SetInteractable(GameSaveLoadManager::Instance().SavedData.DragonFruitCount >= LevelUpFruitCost());
+    _parts.levelUpButton->SetInteractable(GameSaveLoadManager::Instance().SavedData.DragonFruitCount >=
+                                          LevelUpFruitCost());
     RefreshPointButton();
 }
 
@@ -176,11 +178,11 @@ void DragonUI::StartRolling(bool refreshRollingCount)
 void DragonUI::Retry()
 {
     _parts.retryButton->SetInteractable(false);
-    GameController& game = GameController::Instance();
-    if (game.PlatformSort() == EPlatform::Editor) {
+    if (!Application::IsPhone()) {
         StartRolling(false);
         return;
     }
+    GameController& game = GameController::Instance();
     _awaitsRetryReward = true;
     game.RewardADRewardRecivedEvent = [this] {
         _awaitsRetryReward = false;

@@ -10,6 +10,17 @@ void GameTextManager::Init()
     _languageUIToggle.clear();
 }
 
+void GameTextManager::SetLanguageStringKey(ELanguage languageKey)
+{
+    static constexpr std::array TAGS{"ko",      "ja", "en", "fr", "it", "de", "es", "zh-Hans",
+                                     "zh-Hant", "id", "pt", "ru", "th", "tr", "ar"};
+    static_assert(TAGS.size() == static_cast<std::size_t>(ELanguage::Count));
+
+    _currentLanguageSort = languageKey;
+    if (const auto index = static_cast<std::size_t>(languageKey); index < TAGS.size())
+        TextBlock::SetLanguage(TAGS[index]);
+}
+
 const std::string& GameTextManager::GetGameText(std::string_view key)
 {
     if (const GameText* row = GameText::Get(key))
@@ -36,7 +47,7 @@ void GameTextManager::Localise(Text& label, std::string_view key)
 
 void GameTextManager::UpdateGameText(ELanguage newLanguageKey)
 {
-    _currentLanguageSort = newLanguageKey;
+    SetLanguageStringKey(newLanguageKey);
     for (const Label& label : _stringChangeArgument) {
         if (label.widget)
             label.widget->SetText(GetGameText(label.key));

@@ -15,7 +15,7 @@ public:
     void Init();
 
     /// Changes the language without relabelling anything.
-    void SetLanguageStringKey(ELanguage languageKey) { _currentLanguageSort = languageKey; }
+    void SetLanguageStringKey(ELanguage languageKey);
     ELanguage GetLanguageStringKey() const { return _currentLanguageSort; }
 
     /// The table's own text, which later lookups leave untouched. A key without a row gives the previous answer.
