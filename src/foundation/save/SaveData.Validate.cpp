@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr std::array SAVED_CHARACTER_ORDER{ECharacter::Shering, ECharacter::MingMing, ECharacter::MingKu, ECharacter::MiMi, ECharacter::Lucia, ECharacter::ChaCha, ECharacter::Aska, ECharacter::BoomShaka};
+constexpr std::array SAVED_CHARACTER_ORDER{ECharacter::Shering, ECharacter::MingMing, ECharacter::MingKu,
+                                           ECharacter::MiMi,    ECharacter::Lucia,    ECharacter::ChaCha,
+                                           ECharacter::Aska,    ECharacter::BoomShaka};
 
 /// The end of the year 9999. No clock has made a record after it.
 constexpr std::int64_t LAST_CALENDAR_TICK = 3'155'378'975'999'999'999;
@@ -93,18 +95,12 @@ void RepairRewardDates(SaveData& save)
     link.RewardRecivedNum = std::clamp(link.RewardRecivedNum, 0, GameFactor::ZeltoGameLinkRewardCount);
 }
 
-bool OwnsGun(const SaveData& save, const WeaponTable& gun)
-{
-    const Character* owner = save.GetCharacter(gun.Owner());
-    return gun.PlatformPrice() == 0 || (owner && owner->HasUnlockedWeapon(gun.TID));
-}
-
 /// A character whose equipped gun is not among its own would enter the run with none.
 void RepairEquippedGuns(SaveData& save)
 {
     for (Character& character : save.CharacterInfoList) {
         const WeaponTable* gun = WeaponTable::Get(character.EquipWeapon);
-        if (!gun || gun->Weapon_BelongingCharacterLinkTid != character.CharSort || !OwnsGun(save, *gun))
+        if (!gun || gun->Weapon_BelongingCharacterLinkTid != character.CharSort || !save.OwnsGun(*gun))
             character.EquipWeapon = Character::NO_WEAPON;
     }
 }
@@ -132,7 +128,7 @@ LineProgress RetraceLine(const SaveData& save, int firstWeaponTid)
     // Bounded, in case a table links its guns in a ring.
     for (std::size_t step = 0; step < WeaponTable::dicTable().size(); ++step) {
         const WeaponTable* gun = WeaponTable::Get(progress.weaponTid);
-        if (!gun || !OwnsGun(save, *gun))
+        if (!gun || !save.OwnsGun(*gun))
             break;
 
         int next = gun->NEXT_Unlock_TID;
@@ -194,6 +190,12 @@ void RepairDragons(SaveData& save)
 }
 
 } // namespace
+
+bool SaveData::OwnsGun(const WeaponTable& gun) const
+{
+    const Character* owner = GetCharacter(gun.Owner());
+    return gun.PlatformPrice() == 0 || (owner && owner->HasUnlockedWeapon(gun.TID));
+}
 
 bool SaveData::Validate()
 {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct WeaponTable;
+
 /// All of the player's progress. Anyone may read it; changes go through `GameSaveLoadManager`.
 ///
 /// The field names are the members of the stored JSON. The values below are those that a member absent from the
@@ -75,6 +77,9 @@ struct SaveData {
     /// The first record of that character. After `Validate` each of the eight has one.
     Character* GetCharacter(ECharacter charSort);
     const Character* GetCharacter(ECharacter charSort) const;
+
+    /// A basic gun always counts as owned.
+    bool OwnsGun(const WeaponTable& gun) const;
 
     /// The next gun to buy in the line that the guns of `weaponOwner` belong to.
     int GetCurrentBuyableWeapon(ECharacter weaponOwner) const;

@@ -23,20 +23,11 @@ namespace {
 constexpr int EASY_GUN = 1;
 constexpr int RISKY_GUN = 2;
 
-bool IsGunOwned(const WeaponTable& gun)
+/// A validated save names a gun that the character owns, or none, which means the basic gun.
+bool IsGunEquippedIn(const SaveData& save, const WeaponTable& gun)
 {
-    const Character* owner = GameSaveLoadManager::Instance().SavedData.GetCharacter(gun.Owner());
-    return gun.PlatformPrice() == 0 || (owner && owner->HasUnlockedWeapon(gun.TID));
-}
-
-/// The basic gun stands in for a saved gun that is missing, unknown, someone else's or not owned.
-bool IsGunEquippedInSave(const WeaponTable& gun)
-{
-    const Character* owner = GameSaveLoadManager::Instance().SavedData.GetCharacter(gun.Owner());
-    const WeaponTable* saved = owner ? WeaponTable::Get(owner->EquipWeapon) : nullptr;
-    if (saved && saved->Owner() == gun.Owner() && IsGunOwned(*saved))
-        return saved == &gun;
-    return gun.PlatformPrice() == 0;
+    const int equipped = save.GetCharacter(gun.Owner())->EquipWeapon;
+    return equipped == Character::NO_WEAPON ? gun.PlatformPrice() == 0 : equipped == gun.TID;
 }
 
 /// Cut off in single precision, so a coefficient of 1.15 reads "14%".
@@ -116,9 +107,10 @@ void WeaponSelectUI::FillWidgets()
 
 void WeaponSelectUI::LoadGameSaveData()
 {
-    _unlockFlag = IsGunOwned(*_weaponTable);
+    const SaveData& save = GameSaveLoadManager::Instance().SavedData;
+    _unlockFlag = save.OwnsGun(*_weaponTable);
     _buyableFlag = CashWeaponFlag() || (!_unlockFlag && IsNextInLine());
-    BasicWeaponFlag = IsGunEquippedInSave(*_weaponTable);
+    BasicWeaponFlag = IsGunEquippedIn(save, *_weaponTable);
 
     _unlockPointMark->SetActive(!_unlockFlag);
     _equippedMark->SetActive(BasicWeaponFlag);
@@ -180,7 +172,8 @@ void WeaponSelectUI::ProcessClickEvent()
     if (_unlockFlag)
         EquipWeapon();
     else
-        PopupController::Instance().AskToBuy(_weaponTable->Weapon_UI_Name, _unlockCost, [this] { ProcessBuyRoutine(); });
+        PopupController::Instance().AskToBuy(_weaponTable->Weapon_UI_Name, _unlockCost,
+                                             [this] { ProcessBuyRoutine(); });
 }
 
 void WeaponSelectUI::ProcessBuyRoutine()

@@ -46,7 +46,10 @@ void AddExtraStartButton(SceneObject& canvas)
 
 void AddStartButtons(SceneObject& canvas)
 {
-    PrimaryButton(canvas, "Panel_Start", Bottom(88, START_ROW, 324, START_HEIGHT)).Icon("play").Caption({}, 42).Pulse(0.02F);
+    PrimaryButton(canvas, "Panel_Start", Bottom(88, START_ROW, 324, START_HEIGHT))
+        .Icon("play")
+        .Caption({}, 42)
+        .Pulse(0.02F);
     AddExtraStartButton(canvas);
 }
 
@@ -94,7 +97,7 @@ void BuildLobbyScreen()
     SceneObject& camera = Scene::Create("Main Camera");
     camera.Add<Camera>(LOBBY_CAMERA);
     Animator& views = LobbyDirector::AddTo(
-        camera, {.mainViewOnly = {canvas.Child("Panel_Top"), canvas.Child("Panel_Bottom")},
+        camera, {.mainViewOnly = {canvas.Child("Panel_Top"), canvas.Child("Panel_Bottom"), side.Child("BgTime")},
                  .gunValues = side.Child("Bg_Info")});
 
     BindLobbyPanel(canvas.Child("Panel_Weapon"), views, LobbyDirector::SHOP_VIEW,
