@@ -33,15 +33,16 @@ void Cutout::Outline(int width, Color color)
     _pixels = std::move(outlined);
 }
 
-Bitmap Cutout::Reduced(int factor) const
+Bitmap Cutout::Reduced(int factor, int height) const
 {
-    Bitmap bitmap{_size / factor, _size / factor, {}};
+    Bitmap bitmap{_size / factor, height, {}};
+    const int top = (_size - height * factor) / 2;
     const int samples = factor * factor;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             Color sum = CLEAR;
             for (int sample = 0; sample < samples; ++sample)
-                sum = sum + At(x * factor + sample % factor, y * factor + sample / factor);
+                sum = sum + At(x * factor + sample % factor, top + y * factor + sample / factor);
             const Color color = sum.a > 0 ? sum * (1 / sum.a) : CLEAR;
             for (const float channel : {color.r, color.g, color.b, sum.a / static_cast<float>(samples)})
                 bitmap.pixels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255)));

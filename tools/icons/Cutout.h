@@ -15,8 +15,9 @@ public:
 
     /// Lays the picture over its own silhouette, grown by `width` pixels.
     void Outline(int width, Engine::Color color);
-    /// Averages squares of `factor` pixels, which smooths the edges, into straight alpha.
-    Engine::Bitmap Reduced(int factor) const;
+    /// Averages squares of `factor` pixels, which smooths the edges, into straight alpha, and keeps the middle `height`
+    /// rows of the result.
+    Engine::Bitmap Reduced(int factor, int height) const;
 
 private:
     /// Transparent outside the picture.

@@ -19,24 +19,26 @@ namespace {
 
 using namespace Content;
 
-constexpr int ICON_SIZE = 144;
+/// In the proportions of the shop cell's picture.
+constexpr int ICON_WIDTH = 192;
+constexpr int ICON_HEIGHT = 156;
 constexpr int OVERSAMPLING = 3;
-constexpr float SHOT_SIZE = ICON_SIZE * OVERSAMPLING;
-constexpr int OUTLINE_PIXELS = 2 * OVERSAMPLING;
+constexpr float SHOT_SIZE = ICON_WIDTH * OVERSAMPLING;
+constexpr int OUTLINE_PIXELS = 3 * OVERSAMPLING;
 /// The lines within the silhouette, in canvas units.
-constexpr float INNER_LINE = 5;
-/// A long lens, so that the gun is all but undistorted.
-constexpr float FIELD_OF_VIEW = 8;
+constexpr float INNER_LINE = 2.5F;
+/// A long lens distorts less, but from too far off the ink lines of hidden parts show through.
+constexpr float FIELD_OF_VIEW = 22;
 
 /// The gun from the side and a little from the front, pointing up to the right, in a square from -1 to 1.
 MeshBuilder PosedGun(int tid)
 {
-    constexpr float BASIC_FILL = 0.82F;
-    constexpr float BEST_FILL = 0.93F;
+    constexpr float BASIC_FILL = 0.84F;
+    constexpr float BEST_FILL = 0.9F;
     const float rank = static_cast<float>((tid - FIRST_GUN_TID) % GUNS_PER_LINE) / (GUNS_PER_LINE - 1);
     MeshBuilder gun = GunModel(tid).Turn(0, 112, 0).Turn(-18, 0, 0).Turn(0, 0, 26);
     const Bounds bounds = gun.GetBounds();
-    const float span = std::max(bounds.Size().x, bounds.Size().y);
+    const float span = std::max(bounds.Size().x, bounds.Size().y * ICON_WIDTH / ICON_HEIGHT);
     return gun.At(-bounds.Centre()).Scale(2 * Lerp(BASIC_FILL, BEST_FILL, rank) / span);
 }
 
@@ -47,7 +49,7 @@ public:
     {
         SceneObject& tripod = Scene::Create("Camera");
         _camera = &tripod.Add<Camera>(
-            Camera::Setup{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 5, .lightDirection = {0.3F, -0.7F, 0.7F}});
+            Camera::Setup{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 1, .lightDirection = {0.3F, -0.7F, 0.7F}});
         tripod.SetLocalPosition(-FORWARD / _camera->HalfExtent().x);
     }
 
@@ -85,7 +87,7 @@ void DrawIcons(std::string_view folder)
     for (int tid = FIRST_GUN_TID; tid < FIRST_GUN_TID + GUN_COUNT; ++tid) {
         Icons::Cutout icon = studio.Shoot(PosedGun(tid));
         icon.Outline(OUTLINE_PIXELS, Palette::INK);
-        SavePng(icon.Reduced(OVERSAMPLING), fmt::format("{}/Gun_{}.png", folder, tid));
+        SavePng(icon.Reduced(OVERSAMPLING, ICON_HEIGHT), fmt::format("{}/Gun_{}.png", folder, tid));
     }
 }
 

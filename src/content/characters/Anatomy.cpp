@@ -53,9 +53,14 @@ MeshBuilder LashedEyes(Color iris)
     return OpenEyes(iris).Add(Decal(lash.At(EYE_CENTRE).Mirrored(), 1));
 }
 
-MeshBuilder ClosedEyes(Color color)
+MeshBuilder ClosedEyes()
 {
-    return Decal(OnBothEyes(Stroke(0.058F, -0.026F, 0.02F).Paint(color)), 1);
+    return Decal(OnBothEyes(Stroke(0.058F, -0.026F, 0.02F).Paint(INK)), 1);
+}
+
+MeshBuilder DazedEyes()
+{
+    return Decal(OnBothEyes(Stroke(0.068F, 0, 0.03F).Paint(INK).Turn(0, 0, 45).Mirrored()), 1);
 }
 
 MeshBuilder Cheeks(Color skin)
@@ -94,10 +99,12 @@ MeshBuilder Hair(const std::vector<float>& hairline, Color color)
 {
     constexpr int RINGS = 6;
     constexpr float VOLUME = 1.13F;
-    constexpr float TUCK = 0.9F;
+    constexpr float TUCK = 0.94F;
+    constexpr float FLANGE_DEGREES = 4;
     constexpr float LONGEST = 136;
     const int steps = static_cast<int>(hairline.size()) - 1;
-    // A dome with a flange at its rim, each meridian cut off at the hairline; the flange tucks into the head.
+    // A dome with a flange at its rim, each meridian cut off at the hairline; the flange tucks into the head and draws
+    // a dark line there.
     std::vector<Vec2> profile{{2, 0}};
     for (int ring = RINGS; ring >= 0; --ring)
         profile.emplace_back(static_cast<float>(ring) / RINGS, 0);
@@ -105,11 +112,17 @@ MeshBuilder Hair(const std::vector<float>& hairline, Color color)
         const float yaw = std::atan2(point.x, point.z);
         const auto step = static_cast<std::size_t>(std::lround(std::abs(yaw) / PI * static_cast<float>(steps)));
         const float reach = glm::length(point);
-        const float polar = glm::radians(std::min(hairline[step], reach * LONGEST));
+        const bool isFlange = reach > 1.5F;
+        const float polar =
+            glm::radians(isFlange ? hairline[step] + FLANGE_DEGREES : std::min(hairline[step], reach * LONGEST));
         const Vec3 direction{std::sin(polar) * std::sin(yaw), std::cos(polar), std::sin(polar) * std::cos(yaw)};
-        return direction * HEAD_RADII * (reach > 1.5F ? TUCK : VOLUME);
+        return direction * HEAD_RADII * (isFlange ? TUCK : VOLUME);
     };
-    return Lathe(profile, 2 * steps).Warp(drape).Smoothed().Gradient(Darker(color, 0.08F), Lighter(color, 0.15F));
+    const auto shade = [&](Vec3 point) {
+        const bool isTucked = glm::length(point / HEAD_RADII) < 1;
+        return isTucked ? Darker(color, 0.9F) : Mix(Darker(color, 0.08F), Lighter(color, 0.12F), 0.5F + 2 * point.y);
+    };
+    return Lathe(profile, 2 * steps).Warp(drape).Smoothed().PaintBy(shade);
 }
 
 MeshBuilder Hood(Vec3 radii, Color color, Color rim)

@@ -71,7 +71,6 @@ FigureDesign Shering()
                  }),
                  Group({Cheeks(FAIR_SKIN), Laugh()})},
         .openEyes = LashedEyes(SKY),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.19F, CREAM},
                             {0.21F, 0.18F, CREAM},
@@ -116,7 +115,6 @@ FigureDesign MingMing()
                      Decal(Polygon(StarOutline(0.05F, 0.032F)).Paint(SUN).At(-0.17F, 0.14F, 0), 1, HEAD_RADII * 1.13F),
                  })},
         .openEyes = LashedEyes(ORANGE),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.17F, SUN},
                             {0.195F, 0.16F, SUN},
@@ -180,7 +178,6 @@ FigureDesign MiMi()
                      Decal(MeshBuilder(stripes).Paint(rose), 2, hood).Turn(-8, 180, 0),
                  })},
         .openEyes = LashedEyes(MINT),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.16F, rose},
                             {0.165F, 0.17F, rose},
@@ -224,7 +221,6 @@ FigureDesign MingKu()
                      onHelmet(Oval(0.036F, 0.024F, 6).Paint(NIGHT).At(0, -0.03F, 0), 1),
                  })},
         .openEyes = OpenEyes(WOOD),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.13F, WHITE},
                             {0.16F, 0.16F, WHITE},
@@ -256,8 +252,9 @@ MeshBuilder WitchHat()
         Lathe({{0.32F, 0}, {0.245F, 0.115F}}, 10).Paint(SUN),
         Tube({{{0, 0.1F, 0}, 0.245F},
               {{0, 0.24F, 0}, 0.155F},
-              {{-0.04F, 0.39F, -0.01F}, 0.095F},
-              {{-0.15F, 0.47F, -0.03F}, 0.052F},
+              {{-0.03F, 0.37F, -0.01F}, 0.105F},
+              {{-0.1F, 0.455F, -0.02F}, 0.07F},
+              {{-0.2F, 0.47F, -0.03F}, 0.042F},
               {{-0.29F, 0.42F, -0.04F}, 0}},
              10)
             .Gradient(VIOLET, Lighter(VIOLET, 0.25F)),
@@ -267,7 +264,7 @@ MeshBuilder WitchHat()
 
 FigureDesign Lucia()
 {
-    const Color silver = Mix(ICE, SKY, 0.2F);
+    const Color silver = Mix(ICE, SKY, 0.3F);
     const MeshBuilder tresses =
         Group({
                   Tube({{{0.27F, 0, 0}, 0.05F}, {{0.3F, -0.2F, -0.02F}, 0.08F}, {{0.25F, -0.42F, -0.04F}, 0}}, 5)
@@ -287,7 +284,6 @@ FigureDesign Lucia()
                  }),
                  Group({Cheeks(FAIR_SKIN), Smile()})},
         .openEyes = LashedEyes(VIOLET),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
                      Torso({{0, 0.13F, SUN},
                             {0.24F, 0.11F, SUN},
@@ -296,7 +292,7 @@ FigureDesign Lucia()
                             {0.12F, 0.45F, VIOLET}}),
                      Lathe({{0.12F, 0.41F}, {0.2F, 0.41F}, {0.09F, 0.54F}}, 8).Paint(NIGHT),
                  }),
-                 Star(0.05F, 0.024F, 0.03F).Paint(SUN).At(0, 0.43F, 0.195F)},
+                 Star(0.05F, 0.024F, 0.03F).Paint(SUN).At(0, 0.44F, 0.21F)},
         .arm = Arm(VIOLET, FAIR_SKIN),
         .leg = Leg(WHITE, NIGHT),
         .shadowRadius = 0.42F,
@@ -304,8 +300,7 @@ FigureDesign Lucia()
         .companions = {{.name = "SubGun",
                         .part = {crystals},
                         .runPosition = {0, MUZZLE_HEIGHT, 0.5F},
-                        .lobbyPosition = {-0.5F, 0.62F, -0.05F},
-                        .lobbyAngles = {-15, 20, 65},
+
                         .muzzles = {{"Fire_Point1", {-0.25F, 0, 0.1F}}, {"Fire_Point2", {0.25F, 0, 0.1F}}}}},
     };
 }
@@ -339,7 +334,7 @@ Companion Parrot()
                  })},
         .wing = Feather(0.2F, 0.06F, LEAF, SKY).Turn(0, 50, 0).Turn(0, 0, -90).At(0.04F, 0, 0),
         .runPosition = {0.62F, MUZZLE_HEIGHT, 0.2F},
-        .lobbyPosition = {-0.56F, 0.62F, 0.05F},
+        .lobbyPosition = Vec3(-0.55F, 0.6F, 0.05F),
         .muzzles = {{"Fire_Point1", {0, 0, 0.2F}}},
     };
 }
@@ -364,7 +359,6 @@ FigureDesign ChaCha()
                      Sphere(0.036F, 5, 3).Paint(SUN).At(0.3F, -0.17F, 0.07F).Mirrored(),
                  })},
         .openEyes = LashedEyes(LEAF),
-        .closedEyes = ClosedEyes(),
         .body = {Group({
             Torso({{0.13F, 0.3F, TAN_SKIN}, {0.12F, 0.37F, SUN}, {0.135F, 0.45F, TAN_SKIN}, {0.08F, 0.54F, TAN_SKIN}}),
             Banded({{0, 0.2F, MINT}, {0.27F, 0.18F, MINT}, {0.22F, 0.245F, ORANGE}, {0.11F, 0.335F, ORANGE}}, 12)
@@ -387,7 +381,7 @@ Companion FoxFire(std::string name, std::string muzzle, float side)
         .part = {Lathe({{0, -0.09F}, {0.06F, -0.07F}, {0.092F, -0.01F}, {0.07F, 0.06F}, {0.025F, 0.11F}, {0, 0.17F}}, 8)
                      .Gradient(CRIMSON, ORANGE)},
         .runPosition = {0.62F * side, MUZZLE_HEIGHT, 0.25F},
-        .lobbyPosition = {0.53F * side, 1.02F, -0.05F},
+        .lobbyPosition = Vec3(0.5F * side, 1.05F, -0.05F),
         .muzzles = {{std::move(muzzle), {0, 0, 0.1F}}},
     };
 }
@@ -435,7 +429,6 @@ FigureDesign Aska()
             Decal(slant(Oval(0.02F, 0.024F, 6).Paint(SUN).At(-0.006F, 0.005F, 0)), 2),
             Decal(slant(Oval(0.009F, 0.009F, 4).At(0, 0.016F, 0)), 3),
         }),
-        .closedEyes = Decal(slant(Stroke(0.07F, 0.022F, 0.02F).Paint(INK)), 1),
         .body = {Group({
             Torso({{0, 0.19F, RAVEN},
                    {0.18F, 0.19F, RAVEN},
@@ -463,44 +456,48 @@ FigureDesign BoomShaka()
                                        {0.07F, 0.345F, SUN},
                                        {0, 0.44F, SUN}},
                                       16);
-    const MeshBuilder beard = Tube({{{0, -0.15F, 0.1F}, 0.16F},
-                                    {{0, -0.26F, 0.17F}, 0.13F},
-                                    {{0, -0.36F, 0.24F}, 0.055F},
-                                    {{0, -0.36F, 0.35F}, 0}},
-                                   7);
-    const MeshBuilder moustache =
-        Tube({{{0, -0.105F, 0.28F}, 0.018F}, {{0.09F, -0.135F, 0.275F}, 0.038F}, {{0.2F, -0.085F, 0.255F}, 0}}, 4);
-    const MeshBuilder smoke = Tube({{{0, 0.29F, 0}, 0.16F},
-                                    {{0, 0.17F, -0.02F}, 0.14F},
-                                    {{-0.07F, 0.08F, -0.1F}, 0.085F},
-                                    {{-0.2F, 0.06F, -0.22F}, 0.05F},
-                                    {{-0.33F, 0.15F, -0.3F}, 0}},
-                                   7);
+    const MeshBuilder beard = Tube({{{0, -0.17F, 0.09F}, 0.17F},
+                                    {{0, -0.25F, 0.15F}, 0.14F},
+                                    {{0, -0.33F, 0.22F}, 0.06F},
+                                    {{0, -0.34F, 0.33F}, 0}},
+                                   8);
+    const MeshBuilder moustache = Tube({{{0, -0.11F, 0.29F}, 0.02F},
+                                        {{0.08F, -0.14F, 0.295F}, 0.042F},
+                                        {{0.17F, -0.135F, 0.27F}, 0.032F},
+                                        {{0.25F, -0.06F, 0.24F}, 0}},
+                                       5);
+    const MeshBuilder smoke = Tube({{{0, 0.3F, 0}, 0.15F},
+                                    {{0.02F, 0.2F, 0}, 0.165F},
+                                    {{-0.03F, 0.11F, -0.04F}, 0.115F},
+                                    {{-0.16F, 0.06F, -0.12F}, 0.075F},
+                                    {{-0.3F, 0.09F, -0.2F}, 0.048F},
+                                    {{-0.37F, 0.2F, -0.24F}, 0}},
+                                   8);
+    const auto outfit = [](Vec3 face) {
+        if (face.y < 0.33F)
+            return SUN;
+        return face.z > 0 && std::abs(face.x) < 0.11F ? SKY : CRIMSON;
+    };
     return {
         .head = {Group({
                      Ellipsoid(HEAD_RADII, 14, 8).Paint(SKY).Without([](Vec3 face) { return face.y > 0.17F; }),
                      MeshBuilder(turban).Turn(-12, 0, 0).At(0, 0.1F, -0.02F),
-                     MeshBuilder(beard).Scale(1.35F, 1, 1).Paint(NIGHT),
+                     MeshBuilder(beard).Scale(1.35F, 1, 1).Paint(RAVEN),
                      Feather(0.3F, 0.06F, CORAL, PINK).Turn(-12, 0, 0).At(0, 0.28F, 0.33F),
                  }),
                  Group({
-                     MeshBuilder(moustache).Paint(Lighter(RAVEN, 0.15F)).Mirrored(),
+                     MeshBuilder(moustache).Paint(INK).Mirrored(),
                      Decal(Stroke(0.06F, 0.012F, 0.03F).Paint(INK).Turn(0, 0, 14).At(0.115F, 0.062F, 0).Mirrored(), 2),
-                     Stroke(0.055F, -0.016F, 0.03F).At(0, -0.175F, 0.29F),
+                     Stroke(0.06F, -0.016F, 0.034F).At(0, -0.19F, 0.3F),
                      Sphere(0.04F, 5, 3).Paint(DENIM).At(0, -0.07F, 0.285F),
                      Oval(0.07F, 0.085F).Paint(SUN).Turn(-12, 0, 0).At(0, 0.275F, 0.345F),
                      Gem(0.05F, 0.125F, MINT).Scale(1, 1, 0.6F).At(0, 0.275F, 0.355F),
                      Torus(0.05F, 0.015F, 6, 3).Paint(SUN).AlongZ().At(0.32F, -0.11F, 0.02F).Mirrored(),
                  })},
         .openEyes = OpenEyes(MINT),
-        .closedEyes = ClosedEyes(),
-        .body = {Banded({{0.15F, 0.25F, CORAL},
-                         {0.2F, 0.28F, CORAL},
-                         {0.2F, 0.33F, SKY},
-                         {0.29F, 0.47F, SKY},
-                         {0.22F, 0.57F, SKY},
-                         {0, 0.6F, SKY}})
-                     .Scale(1, 1, 0.72F)},
+        .body = {Lathe({{0.15F, 0.25F}, {0.2F, 0.28F}, {0.2F, 0.33F}, {0.29F, 0.47F}, {0.22F, 0.57F}, {0, 0.6F}}, 12)
+                     .Scale(1, 1, 0.72F)
+                     .PaintFaces(outfit)},
         .arm = Group({
             Banded({{0, -0.08F, SKY},
                     {0.085F, -0.03F, SKY},

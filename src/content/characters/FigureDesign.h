@@ -3,6 +3,8 @@
 #include "content/models/MeshBuilder.h"
 #include "foundation/Enums.h"
 
+#include <optional>
+
 namespace Content {
 
 /// The proportions that all figures share. They stand on y = 0 and face +z, their right hand towards +x.
@@ -39,8 +41,8 @@ struct Companion {
     /// The right wing, if it has a pair.
     MeshBuilder wing{};
     Vec3 runPosition{0};
-    Vec3 lobbyPosition{0};
-    Vec3 lobbyAngles{0};
+    /// Without one it comes along on runs only.
+    std::optional<Vec3> lobbyPosition{};
     std::vector<Muzzle> muzzles{};
 };
 
@@ -49,7 +51,7 @@ struct FigureDesign {
     /// Round the head's centre.
     FigurePart head{};
     MeshBuilder openEyes{};
-    MeshBuilder closedEyes{};
+
     /// From the ground.
     FigurePart body{};
     /// Upwards from the shoulder, to a hand at ARM_LENGTH.

@@ -1,5 +1,6 @@
 #include "content/characters/FigureRig.h"
 
+#include "content/characters/Anatomy.h"
 #include "content/models/Model.h"
 #include "foundation/TagAndLayerInfo.h"
 #include "run/behaviours/PlanarShadow.h"
@@ -41,8 +42,10 @@ FigureRig& FigureRig::Build(SceneObject& owner, ECharacter character, EFigureSta
     rig.BuildLimbs(design);
     rig.BuildDanglers(design);
     rig.BuildShadow(design);
-    for (const Companion& companion : design.companions)
-        rig.BuildCompanion(companion, stage);
+    for (const Companion& companion : design.companions) {
+        if (const auto position = stage == EFigureStage::Run ? companion.runPosition : companion.lobbyPosition)
+            rig.BuildCompanion(companion, *position);
+    }
     return rig;
 }
 
@@ -52,7 +55,8 @@ void FigureRig::BuildBody(const FigureDesign& design)
     _body = &AddJoint(*_figure, "Body", design.body, HIP_PIVOT);
     _head = &AddJoint(*_body, "Head", design.head, NECK_PIVOT).SetLocalPosition(UP * NECK_HEIGHT - HIP_PIVOT);
     _openEyes = &AddJoint(*_head, "OpenEyes", {.trim = design.openEyes}, NECK_PIVOT);
-    _closedEyes = &AddJoint(*_head, "ClosedEyes", {.trim = design.closedEyes}, NECK_PIVOT);
+    _closedEyes = &AddJoint(*_head, "ClosedEyes", {.trim = Anatomy::ClosedEyes()}, NECK_PIVOT);
+    _dazedEyes = &AddJoint(*_head, "DazedEyes", {.trim = Anatomy::DazedEyes()}, NECK_PIVOT);
 }
 
 void FigureRig::BuildLimbs(const FigureDesign& design)
@@ -74,13 +78,9 @@ void FigureRig::BuildDanglers(const FigureDesign& design)
     }
 }
 
-void FigureRig::BuildCompanion(const Companion& companion, EFigureStage stage)
+void FigureRig::BuildCompanion(const Companion& companion, Vec3 position)
 {
-    SceneObject& anchor = Object().AddChild(companion.name);
-    if (stage == EFigureStage::Run)
-        anchor.SetLocalPosition(companion.runPosition);
-    else
-        anchor.SetLocalPosition(companion.lobbyPosition).SetLocalRotation(RotationOf(companion.lobbyAngles));
+    SceneObject& anchor = Object().AddChild(companion.name).SetLocalPosition(position);
     for (const Companion::Muzzle& muzzle : companion.muzzles)
         anchor.AddChild(muzzle.name).SetLocalPosition(muzzle.offset);
 
@@ -109,8 +109,9 @@ void FigureRig::Apply(const FigurePose& pose)
     const Vec3 shoulders = _figure->LocalMatrix() * Vec4(UP * SHOULDER_HEIGHT, 1);
     _shadow->SetLocalPosition({shoulders.x, 0, shoulders.z}).SetLocalScale(Vec3(pose.scale));
     _head->SetLocalRotation(RotationOf(pose.headAngles));
-    _openEyes->SetActive(!pose.eyesClosed);
-    _closedEyes->SetActive(pose.eyesClosed);
+    _openEyes->SetActive(pose.eyes == EEyes::Open);
+    _closedEyes->SetActive(pose.eyes == EEyes::Closed);
+    _dazedEyes->SetActive(pose.eyes == EEyes::Dazed);
 
     _weaponHand->SetLocalPosition(pose.gunHand)
         .SetLocalRotation(RotationOf(pose.gunAngles))

@@ -4,6 +4,8 @@
 
 namespace Content {
 
+enum class EEyes { Open, Closed, Dazed };
+
 /// How a figure stands at one moment. Angles are pitch, yaw and roll in degrees; places are in the figure's own space.
 struct FigurePose {
     /// Move, turn and scale the whole figure, gun and all.
@@ -23,7 +25,7 @@ struct FigurePose {
     float gunScale = 1;
     Vec3 freeHand{0};
     Vec3 danglerAngles{0};
-    bool eyesClosed = false;
+    EEyes eyes = EEyes::Open;
 };
 
 /// Where a figure is shown, which decides where its companions hover.
@@ -49,7 +51,7 @@ private:
     void BuildBody(const FigureDesign& design);
     void BuildLimbs(const FigureDesign& design);
     void BuildDanglers(const FigureDesign& design);
-    void BuildCompanion(const Companion& companion, EFigureStage stage);
+    void BuildCompanion(const Companion& companion, Vec3 position);
     void BuildShadow(const FigureDesign& design);
 
     void Reach(SceneObject& arm, float side, Vec3 hand) const;
@@ -61,6 +63,7 @@ private:
     SceneObject* _head = nullptr;
     SceneObject* _openEyes = nullptr;
     SceneObject* _closedEyes = nullptr;
+    SceneObject* _dazedEyes = nullptr;
     SceneObject* _gunArm = nullptr;
     SceneObject* _freeArm = nullptr;
     SceneObject* _weaponHand = nullptr;

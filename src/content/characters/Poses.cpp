@@ -28,11 +28,11 @@ float Wave(double cyclesPerSecond, double lag = 0)
     return static_cast<float>(std::sin((Time::Now() * cyclesPerSecond - lag) * 2 * PI));
 }
 
-bool IsBlinking()
+EEyes Blinking()
 {
     constexpr double INTERVAL = 3.3;
     constexpr double LENGTH = 0.12;
-    return std::fmod(Time::Now(), INTERVAL) > INTERVAL - LENGTH;
+    return std::fmod(Time::Now(), INTERVAL) > INTERVAL - LENGTH ? EEyes::Closed : EEyes::Open;
 }
 
 /// Rises from 0 to 1 and back while `progress` goes from 0 to 1.
@@ -91,7 +91,7 @@ FigurePose Fall(float seconds)
     pose.gunAngles = Lerp(pose.gunAngles, Vec3(40, 80, 0), over);
     pose.gunScale = Lerp(pose.gunScale, LOBBY_GUN_SCALE, over);
     pose.freeHand = Lerp(pose.freeHand, Vec3(-0.42F, 0.48F, 0), over);
-    pose.eyesClosed = true;
+    pose.eyes = EEyes::Dazed;
     return pose;
 }
 
@@ -105,7 +105,7 @@ FigurePose Wait(float shoulderWidth)
             .gunScale = LOBBY_GUN_SCALE,
             .freeHand = {-shoulderWidth - 0.13F, 0.3F + breath, 0.03F},
             .danglerAngles = {0, 0, 2 * Wave(0.5, 0.2)},
-            .eyesClosed = IsBlinking()};
+            .eyes = Blinking()};
 }
 
 FigurePose ShowOff(float shoulderWidth)
@@ -121,7 +121,7 @@ FigurePose ShowOff(float shoulderWidth)
             .gunScale = LOBBY_GUN_SCALE,
             .freeHand = {-shoulderWidth - 0.15F, 0.32F + bounce, 0.06F},
             .danglerAngles = {0, 6 * Wave(BEAT / 2, 0.3), 4 * Wave(BEAT / 2, 0.25)},
-            .eyesClosed = IsBlinking()};
+            .eyes = Blinking()};
 }
 
 FigurePose Greet(float shoulderWidth, float seconds)
@@ -143,7 +143,7 @@ FigurePose Doze(float shoulderWidth)
     FigurePose pose = Wait(shoulderWidth);
     pose.headAngles = {7 + 2 * Wave(0.3), 0, 7};
 
-    pose.eyesClosed = true;
+    pose.eyes = EEyes::Closed;
     return pose;
 }
 

@@ -282,7 +282,7 @@ MeshBuilder FoxBlade(const GunGrade& grade)
     if (grade.rank < 3) {
         gun.Add(Gem(edge * 1.4F, 0.44F, STEEL).Scale(0.45F, 1, 1).AlongZ().At(0, 0, 0.39F).Gradient(accent, WHITE));
     } else {
-        gun.Add(blade(0.035F).Around(grade.rank < 6 ? 2 : grade.rank < 9 ? 3 : 4, FORWARD));
+        gun.Add(blade(0.035F).Around(grade.rank < 6 ? 2 : grade.rank < 9 ? 3 : 4, FORWARD).Turn(0, 0, 35));
         gun.Add(Gem(0.034F, 0.34F, CORAL).AlongZ().At(0, 0, 0.35F));
     }
     if (grade.rank >= 1)

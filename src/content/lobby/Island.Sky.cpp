@@ -100,7 +100,7 @@ void BuildIslandSky(SceneObject& root)
     AddModel(root, "Rainbow", Rainbow(5.3F, 0.36F).At(0, -6.3F, 42).Build(), Material::Unlit());
     BuildClouds(root);
     AddDrifter(root, Islet(PINK).Scale(0.9F), Material::Toon(), {4.2F, 2.2F, 24}, UP * 0.2F, 3.4F);
-    AddDrifter(root, Balloon().Scale(0.8F), Material::Toon(), {-2.9F, -0.7F, 20}, {0.2F, 0.4F, 0}, 4.6F);
+    AddDrifter(root, Balloon().Scale(0.8F), Material::Toon(), {-3.7F, 2.8F, 20}, {0.2F, 0.4F, 0}, 4.6F);
 }
 
 } // namespace Content

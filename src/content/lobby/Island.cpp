@@ -55,8 +55,8 @@ MeshBuilder Daisies()
                                        {0.5F, -3.5F},
                                        {-0.55F, 3.2F},
                                        {0.62F, 3.6F},
-                                       {1.28F, 0.85F},
-                                       {-1.3F, 0.7F},
+                                       {0.85F, 1.9F},
+                                       {-0.8F, 2.1F},
                                        {0.2F, -1.65F},
                                        {-0.15F, -3.7F}}};
     const std::array petals{WHITE, PINK, WHITE};
@@ -119,7 +119,7 @@ MeshBuilder Fence()
 /// Hangs from y = 0 between x = -halfSpan and halfSpan.
 MeshBuilder Bunting(float halfSpan, float sag)
 {
-    constexpr int FLAGS = 15;
+    constexpr int FLAGS = 18;
     const std::array colors{CORAL, SUN, MINT, VIOLET, WHITE};
     const float width = 2 * halfSpan / FLAGS;
     MeshBuilder bunting;
@@ -144,12 +144,12 @@ struct NumberedBlock {
 
 void AddNumberedBlock(SceneObject& root, const NumberedBlock& block)
 {
-    constexpr float EDGE = 0.3F;
-    const SharedMesh mesh = CachedMesh("Lobby/Block", [] { return BevelledBox(Vec3(EDGE), 0.04F); });
+    constexpr float EDGE = 0.25F;
+    const SharedMesh mesh = CachedMesh("Lobby/Block", [] { return BevelledBox(Vec3(EDGE), 0.03F); });
     SceneObject& object = AddModel(root, "Block", mesh, Material::Toon(SCENERY_LINE, block.color));
     object.SetLocalPosition(block.place + UP * (LAWN_HEIGHT + EDGE / 2)).SetLocalRotation(AngleAxis(block.yaw, UP));
     SceneObject& label = object.AddChild("Number").SetLocalPosition({0, 0, -EDGE / 2 - 0.01F});
-    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.0058F, block.number);
+    label.Add<TextMesh>(TextStyle{.size = 30, .outlineWidth = 2.5F, .outlineColor = INK}, 0.005F, block.number);
 }
 
 void BuildPlants(SceneObject& root)
@@ -180,11 +180,11 @@ void BuildIsland(SceneObject& root)
     BuildPlants(root);
 
     for (const NumberedBlock& block :
-         {NumberedBlock{{-0.92F, 0, 2.7F}, -14, SKY, "8"}, NumberedBlock{{0.92F, 0, 2.7F}, 18, ORANGE, "25"}})
+         {NumberedBlock{{-1.2F, 0, 1.0F}, -24, SKY, "8"}, NumberedBlock{{1.2F, 0, 1.0F}, 24, ORANGE, "25"}})
         AddNumberedBlock(root, block);
 
-    SceneObject& bunting = AddModel(root, "Bunting", Bunting(2.2F, 0.4F).Build(), Material::Unlit());
-    bunting.SetLocalPosition({0, 1.72F, 5.4F});
+    SceneObject& bunting = AddModel(root, "Bunting", Bunting(2.6F, 0.5F).Build(), Material::Unlit());
+    bunting.SetLocalPosition({0, 1.82F, 5.4F});
     Sway(bunting, 1.8F,
          [](SceneObject& object, float factor) { object.SetLocalRotation(AngleAxis(24 * factor - 12, RIGHT)); });
 }
