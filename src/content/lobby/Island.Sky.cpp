@@ -52,12 +52,10 @@ MeshBuilder Islet(Color leaves)
 MeshBuilder Balloon()
 {
     constexpr int GORES = 12;
-    const auto gore = [](Vec3 face) {
-        return static_cast<int>((std::atan2(face.x, face.z) + PI) / (2 * PI) * GORES) % 2 == 0 ? CORAL : CREAM;
-    };
+
     return Group({
-        Lathe({{0.12F, -0.72F}, {0.42F, -0.3F}, {0.52F, 0}, {0.45F, 0.28F}, {0.26F, 0.46F}, {0, 0.52F}}, GORES)
-            .PaintFaces(gore),
+        Striped(Lathe({{0.12F, -0.72F}, {0.42F, -0.3F}, {0.52F, 0}, {0.45F, 0.28F}, {0.26F, 0.46F}, {0, 0.52F}}, GORES),
+                GORES, CORAL, CREAM),
         Box({0.015F, 0.2F, 0.015F}).Paint(NIGHT).At(0.09F, -0.8F, 0).Mirrored(),
         Frustum(0.1F, 0.13F, 0.15F, 5).Paint(WOOD).At(0, -1.02F, 0),
     });

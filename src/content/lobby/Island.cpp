@@ -27,12 +27,9 @@ Vec3 OnLawn(float x, float z, int layer = 0)
 MeshBuilder Lawn()
 {
     constexpr int SIDES = 24;
-    const auto sunburst = [](Vec3 face) {
-        const auto wedge = static_cast<int>((std::atan2(face.x, face.z) + PI) / (2 * PI) * SIDES);
-        return wedge % 2 == 0 ? Mix(CREAM, SAND, 0.25F) : Mix(CREAM, SAND, 0.75F);
-    };
+
     MeshBuilder lawn = Group({
-        Ring(0.5F, 1.25F, SIDES).PaintFaces(sunburst),
+        Striped(Ring(0.5F, 1.25F, SIDES), SIDES, Mix(CREAM, SAND, 0.25F), Mix(CREAM, SAND, 0.75F)),
         Ring(1.25F, 1.33F, SIDES).Paint(Mix(SAND, WOOD, 0.35F)),
     });
     float inner = 1.33F;
@@ -76,11 +73,7 @@ MeshBuilder Podium(float radius, Color color, int sides)
 {
     const float rim = radius - 0.05F;
     return Group({
-        Lathe({{radius + 0.05F, LAWN_HEIGHT}, {radius, -0.06F}}, sides).PaintFaces([&](Vec3 face) {
-            const auto stave =
-                static_cast<int>((std::atan2(face.x, face.z) + PI) / (2 * PI) * static_cast<float>(sides));
-            return stave % 2 == 0 ? color : Lighter(color, 0.8F);
-        }),
+        Striped(Lathe({{radius + 0.05F, LAWN_HEIGHT}, {radius, -0.06F}}, sides), sides, color, Lighter(color, 0.8F)),
         Lathe({{radius + 0.02F, -0.065F}, {radius + 0.02F, -0.02F}, {rim, 0}}, sides).Paint(SUN),
         Disc(rim, sides).Paint(Lighter(color, 0.55F)),
     });

@@ -45,6 +45,14 @@ MeshBuilder Feather(float length, float width, Color color, Color tip)
         .Scale(1, 1, 0.4F);
 }
 
+MeshBuilder Striped(MeshBuilder lathe, int sides, Color first, Color second)
+{
+    return lathe.PaintFaces([&](Vec3 face) {
+        const auto wedge = static_cast<int>((std::atan2(face.x, face.z) + PI) / (2 * PI) * static_cast<float>(sides));
+        return wedge % 2 == 0 ? first : second;
+    });
+}
+
 MeshBuilder Gem(float radius, float length, Color color, int sides)
 {
     return Ellipsoid({radius, length / 2, radius}, sides, 2).Faceted().Gradient(color, Palette::Lighter(color, 0.6F));

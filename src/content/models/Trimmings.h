@@ -21,6 +21,8 @@ struct Seam {
 MeshBuilder Banded(const std::vector<Seam>& seams, int sides = 10);
 /// Points up, with a tip of another colour.
 MeshBuilder Feather(float length, float width, Color color, Color tip);
+/// Paints a lathe of that many sides in alternate wedges, like a circus tent.
+MeshBuilder Striped(MeshBuilder lathe, int sides, Color first, Color second);
 /// A cut stone, `length` from tip to tip.
 MeshBuilder Gem(float radius, float length, Color color, int sides = 4);
 
