@@ -106,8 +106,8 @@ Element DataPanel(SceneObject& canvas)
 
 void AddDeveloperPanels(SceneObject& lobbyCanvas)
 {
-    const Element cheats = RoundButton(lobbyCanvas, "Cheater_Button", Left(34, 50, 52, 52), "wrench", Theme::NIGHT);
-    const Element data = RoundButton(lobbyCanvas, "DataViewer_Button", Left(34, -8, 52, 52), "chart", Theme::NIGHT);
+    const Element cheats = RoundButton(lobbyCanvas, "Cheater_Button", Left(34, -82, 52, 52), "wrench", Theme::NIGHT);
+    const Element data = RoundButton(lobbyCanvas, "DataViewer_Button", Left(34, -138, 52, 52), "chart", Theme::NIGHT);
     if (!Application::IsDeveloperBuild())
         return;
 

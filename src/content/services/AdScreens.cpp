@@ -11,13 +11,15 @@ namespace {
 struct Campaign {
     ELinkedZeltoGame game;
     Color backdrop;
+    /// Multiplies the backdrop at its foot.
+    Color footTint;
     Color light;
 };
 
 constexpr std::array CAMPAIGNS{
-    Campaign{ELinkedZeltoGame::Lumaris, Color::FromHex(0x2F7FE0), Theme::ICE},
-    Campaign{ELinkedZeltoGame::Vexhollow, Color::FromHex(0x5A3FC0), Theme::MINT},
-    Campaign{ELinkedZeltoGame::Cindrel, Color::FromHex(0xF2704A), Theme::SUN},
+    Campaign{ELinkedZeltoGame::Lumaris, Color::FromHex(0x2F7FE0), Color::FromHex(0x584A90), Theme::ICE},
+    Campaign{ELinkedZeltoGame::Vexhollow, Color::FromHex(0x5A3FC0), Color::FromHex(0x584A90), Theme::MINT},
+    Campaign{ELinkedZeltoGame::Cindrel, Color::FromHex(0xFF7468), Color::FromHex(0x6840F0), Theme::SUN},
 };
 
 /// In turn rather than by chance, so that watching an ad never changes the rows of the run that follows it.
@@ -61,7 +63,7 @@ Element FullScreenAd(SceneObject& canvas)
 {
     const Campaign& campaign = GameLocal<CampaignRota>().Next();
     const Element window = Cover(canvas, "Window", campaign.backdrop).FadeIn();
-    window.Get<Image>().SetFootTint(Color::FromHex(0x584A90));
+    window.Get<Image>().SetFootTint(campaign.footTint);
     Rays(window, Centre(0, 90, 700, 700), campaign.light.WithAlpha(0.55F));
     AddSparkles(window, campaign.light);
 

@@ -18,7 +18,7 @@ Element RecordSheet(SceneObject& canvas, std::string_view titleKey, std::string_
     const float height = static_cast<float>(rowCount) * (rowHeight + RECORD_ROW_GAP) + 90;
     const float middle = -70;
     const Element emblem = Group(canvas, "Emblem", Centre(0, middle + height / 2 + 104, 150, 150)).PopIn(0.1F);
-    Rays(emblem, Centre(0, 0, 460, 460), Theme::SUN.WithAlpha(0.7F));
+    Rays(emblem, Centre(0, 0, 460, 460), Theme::ICE.WithAlpha(0.55F));
     Icon(emblem, "Icon", Stretch(), icon).Bob();
 
     const Element window = Panel(canvas, "Window", Centre(0, middle, 476, height)).PopIn();

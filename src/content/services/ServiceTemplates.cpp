@@ -2,6 +2,8 @@
 
 #include "content/services/AdScreens.h"
 #include "content/services/RecordScreens.h"
+#include "content/ui/Entrances.h"
+#include "content/ui/Motion.h"
 #include "content/ui/Theme.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,12 +12,22 @@
 namespace Content {
 namespace {
 
-void RegisterOverlay(std::string_view path, int sortOrder, void (*build)(SceneObject& canvas))
+Canvas& AddOverlayCanvas(SceneObject& root, int sortOrder)
 {
-    Resources::RegisterTemplate(std::string(path), [sortOrder, build](SceneObject& root) {
-        root.Add<Canvas>(sortOrder);
-        root.Add<RectTransform>();
+    root.Add<RectTransform>();
+    return root.Add<Canvas>(sortOrder);
+}
+
+/// For a screen that fades in over the game and then hides all of it, so that the game need not be drawn meanwhile.
+void RegisterFullScreen(std::string_view path, void (*build)(SceneObject& canvas))
+{
+    Resources::RegisterTemplate(std::string(path), [build](SceneObject& root) {
+        Canvas& canvas = AddOverlayCanvas(root, Theme::OVERLAY_ORDER);
         build(root);
+        const auto turnOpaque = [&canvas](SceneObject&, float seconds) {
+            canvas.SetOpaque(seconds >= Entrances::SECONDS);
+        };
+        root.Add<Motion>(turnOpaque, Entrances::SECONDS);
     });
 }
 
@@ -24,11 +36,14 @@ void RegisterOverlay(std::string_view path, int sortOrder, void (*build)(SceneOb
 void RegisterServiceTemplates()
 {
     using namespace Sdk::ServiceScreens;
-    RegisterOverlay(BANNER, Theme::OVERLAY_ORDER - 1, BuildBanner);
-    RegisterOverlay(INTERSTITIAL, Theme::OVERLAY_ORDER, BuildInterstitial);
-    RegisterOverlay(REWARDED_VIDEO, Theme::OVERLAY_ORDER, BuildRewardedVideo);
-    RegisterOverlay(LEADERBOARD, Theme::OVERLAY_ORDER, BuildLeaderboard);
-    RegisterOverlay(ACHIEVEMENTS, Theme::OVERLAY_ORDER, BuildAchievements);
+    Resources::RegisterTemplate(std::string(BANNER), [](SceneObject& root) {
+        AddOverlayCanvas(root, Theme::OVERLAY_ORDER - 1);
+        BuildBanner(root);
+    });
+    RegisterFullScreen(INTERSTITIAL, BuildInterstitial);
+    RegisterFullScreen(REWARDED_VIDEO, BuildRewardedVideo);
+    RegisterFullScreen(LEADERBOARD, BuildLeaderboard);
+    RegisterFullScreen(ACHIEVEMENTS, BuildAchievements);
 }
 
 } // namespace Content

@@ -46,7 +46,7 @@ FrameStats DrawFrame(IVideoDevice& device)
 {
     TextureAtlas& atlas = TextureAtlas::Current();
     auto& list = GameLocal<DrawList>();
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Canvas::IsAnyOpaque() ? nullptr : Camera::Main();
 
     atlas.BeginFrame();
     list.Begin(camera ? camera->setup.skyBottom : Material::INK);

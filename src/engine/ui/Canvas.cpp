@@ -11,6 +11,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <span>
+
 namespace Engine {
 namespace {
 
@@ -122,10 +124,17 @@ const std::vector<Canvas*>& Canvas::All()
     return GameLocal<ActiveCanvases>().lowestFirst;
 }
 
+bool Canvas::IsAnyOpaque()
+{
+    return std::ranges::any_of(All(), &Canvas::_opaque);
+}
+
 void Canvas::DrawAll(DrawList& list)
 {
     CanvasPainter painter(list);
-    for (const Canvas* canvas : All()) {
+    const auto topOpaque = std::ranges::find_if(All().rbegin(), All().rend(), &Canvas::_opaque);
+    const auto lowestSeen = topOpaque == All().rend() ? All().begin() : std::prev(topOpaque.base());
+    for (const Canvas* canvas : std::span(lowestSeen, All().end())) {
         const LayoutBox box = LayoutBox::OnScreen(canvas->Object());
         painter.Draw(canvas->Object(), {box.transform, box.size});
     }

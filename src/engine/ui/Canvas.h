@@ -15,6 +15,10 @@ public:
 
     int SortOrder() const { return _sortOrder; }
 
+    /// Promises that the canvas paints every pixel, so that neither the camera nor a lower canvas is drawn.
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+    static bool IsAnyOpaque();
+
     /// Shows the canvas in perspective, as seen from `eye`. With a local position of zero the eye is `distance` units
     /// in front of the canvas's centre, and whatever is not tilted looks as it would on a flat canvas. Moving the eye
     /// (in canvas units) moves the canvas across the screen the other way, for the pointer too.
@@ -35,6 +39,7 @@ private:
     void OnDisable() override;
 
     int _sortOrder;
+    bool _opaque = false;
     Ref<SceneObject> _eye;
     float _eyeDistance = 0;
 };
