@@ -12,7 +12,7 @@ using namespace Palette;
 
 constexpr Color SILVER = Lighter(STEEL, 0.55F);
 constexpr Color COPPER = Mix(WOOD, ORANGE, 0.5F);
-constexpr Color COCOA = Darker(WOOD, 0.35F);
+constexpr Color CHOCOLATE = Darker(WOOD, 0.35F);
 constexpr Color JADE = Color::FromHex(0x1FB283);
 constexpr Color RUBY = Color::FromHex(0xF0384F);
 constexpr Color ROYAL = Color::FromHex(0x2E7BEA);
@@ -53,17 +53,17 @@ constexpr std::array<GunLine, GUN_COUNT / GUNS_PER_LINE> GUN_LINES{{
      }}},
     {GunLines::CandyGun,
      {{
-         {MINT, CREAM, PINK},   // Gumdrop Duo
-         {PINK, CORAL, SUN},    // Lolli Pop-Pop
-         {SUN, SKY, ORANGE},    // Taffy Twins
-         {VIOLET, PINK, CORAL}, // Berry Fizz
-         {WHITE, PINK, SKY},    // Marshmallow
-         {RUBY, RUBY, MINT},    // Candy Canes
-         {MINT, VIOLET, PINK},  // Macaron Mix
-         {COCOA, WOOD, PINK},   // Choco Chomper
-         {LEAF, SUN, ORANGE},   // Sour Shock
-         {SKY, SAND, RUBY},     // Sundae Storm
-         {PINK, SUN, VIOLET},   // Sugar Queen
+         {MINT, CREAM, PINK},     // Gumdrop Duo
+         {PINK, CORAL, SUN},      // Lolli Pop-Pop
+         {SUN, SKY, ORANGE},      // Taffy Twins
+         {VIOLET, PINK, CORAL},   // Berry Fizz
+         {WHITE, PINK, SKY},      // Marshmallow
+         {RUBY, RUBY, MINT},      // Candy Canes
+         {MINT, VIOLET, PINK},    // Macaron Mix
+         {CHOCOLATE, WOOD, PINK}, // Choco Chomper
+         {LEAF, SUN, ORANGE},     // Sour Shock
+         {SKY, SAND, RUBY},       // Sundae Storm
+         {PINK, SUN, VIOLET},     // Sugar Queen
      }}},
     {GunLines::BrassHorn,
      {{

@@ -79,7 +79,7 @@ MeshBuilder Podium(float radius, Color color, int sides)
     });
 }
 
-MeshBuilder RoundTree(Color leaves)
+MeshBuilder LawnTree(Color leaves)
 {
     return Group({
         Lathe({{0.13F, 0}, {0.07F, 0.25F}, {0.07F, 0.7F}}, 5).Paint(WOOD),
@@ -88,7 +88,7 @@ MeshBuilder RoundTree(Color leaves)
     });
 }
 
-MeshBuilder Bush()
+MeshBuilder LawnBush()
 {
     return Group({Dome(0.3F, 10, 3), Dome(0.21F, 8, 3).At(0.3F, 0, -0.05F).Mirrored()}).Gradient(LAWN_SHADE, LEAF);
 }
@@ -153,10 +153,10 @@ void BuildPlants(SceneObject& root)
         plants.Add(model.Scale(size).At(OnLawn(x, z)));
         shade.Add(Disc(0.5F * size, 10).Paint(LAWN_SHADE).At(OnLawn(x + 0.1F, z, 1)));
     };
-    plant(RoundTree(PINK), -2.15F, 5.7F, 1.3F);
-    plant(RoundTree(LEAF), 2.2F, 5.7F, 1.25F);
-    plant(Bush(), -0.72F, 6.0F, 0.9F);
-    plant(Bush(), 0.78F, 6.0F, 0.8F);
+    plant(LawnTree(PINK), -2.15F, 5.7F, 1.3F);
+    plant(LawnTree(LEAF), 2.2F, 5.7F, 1.25F);
+    plant(LawnBush(), -0.72F, 6.0F, 0.9F);
+    plant(LawnBush(), 0.78F, 6.0F, 0.8F);
 
     AddModel(root, "Plants", plants.Build(), Material::Toon(SCENERY_LINE));
     AddModel(root, "Shade", shade.Build(), Material::Unlit());
