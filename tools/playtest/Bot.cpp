@@ -1,7 +1,6 @@
 #include "playtest/Bot.h"
 
 #include "engine/render/Camera.h"
-#include "playtest/RoutePlanner.h"
 #include "run/camera/CameraHandler.h"
 #include "run/flow/GameController.h"
 #include "run/ground/Background.h"
@@ -119,26 +118,40 @@ void Bot::Look()
 {
     const Span shipDepth = SteeredShip().Borders().z;
     std::map<float, SeenLine> linesByDepth;
-    std::unordered_map<int, float> seenX;
+    std::unordered_map<int, SeenBlock> seen;
     ForEachBlockAhead([&](const Obstacle& block) {
         const Span depth = block.Borders().z;
-        const float x = seenX[block.Object().Id()] = block.Object().Position().x;
-        const auto before = _lastSeenX.find(block.Object().Id());
-
         SeenLine& line = linesByDepth[depth.min];
         line.arrival = SecondsToCome(depth.min - shipDepth.max) - REACTION_TIME;
         line.departure = SecondsToCome(depth.max - shipDepth.min) - REACTION_TIME;
-        line.blocks.push_back({.x = x,
-                               .velocity = before == _lastSeenX.end() ? 0 : (x - before->second) / _sinceLook,
-                               .hp = static_cast<float>(block.HP()) / (block.HasStar() ? STAR_APPEAL : 1) + 1});
+        line.blocks.push_back(seen[block.Object().Id()] = Judge(block));
     });
 
     std::vector<SeenLine> lines;
-    for (auto& entry : linesByDepth)
-        lines.push_back(std::move(entry.second));
+    for (auto& entry : linesByDepth) {
+        if (entry.second.departure > 0)
+            lines.push_back(std::move(entry.second));
+    }
     _chosenX = ChooseX(lines);
-    _lastSeenX = std::move(seenX);
+    _lastSeen = std::move(seen);
     _sinceLook = 0;
+}
+
+SeenBlock Bot::Judge(const Obstacle& block) const
+{
+    // Even a block with nothing left is in the way.
+    const auto hp = static_cast<float>(std::max(block.HP(), 1));
+    SeenBlock now{.x = block.Object().Position().x, .hp = block.HasStar() ? hp / STAR_APPEAL : hp};
+    const auto remembered = _lastSeen.find(block.Object().Id());
+    if (remembered == _lastSeen.end())
+        return now;
+
+    const SeenBlock& before = remembered->second;
+    now.velocity = (now.x - before.x) / _sinceLook;
+    now.range = before.range;
+    if (now.velocity * before.velocity < 0)
+        (now.velocity < 0 ? now.range.max : now.range.min) = std::round(before.x);
+    return now;
 }
 
 } // namespace Playtest

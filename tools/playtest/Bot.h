@@ -1,8 +1,10 @@
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "playtest/RoutePlanner.h"
 
 #include <unordered_map>
+
+class Obstacle;
 
 namespace Playtest {
 
@@ -21,14 +23,15 @@ public:
 
 private:
     void Look();
+    SeenBlock Judge(const Obstacle& block) const;
 
     Vec2 _finger{0.5F, 0.1F};
     /// The x that the hand is heading for, and the one that the eye has chosen since.
     std::optional<float> _targetX;
     std::optional<float> _chosenX;
     float _sinceLook = UNLIMITED;
-    /// Where each block was at the last look, by the id of its object.
-    std::unordered_map<int, float> _lastSeenX;
+    /// The blocks as they were at the last look, by the ids of their objects.
+    std::unordered_map<int, SeenBlock> _lastSeen;
 };
 
 } // namespace Playtest

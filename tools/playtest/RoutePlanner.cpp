@@ -1,7 +1,5 @@
 #include "playtest/RoutePlanner.h"
 
-#include "run/obstacles/Footprint.h"
-
 #include <array>
 
 namespace Playtest {
@@ -18,6 +16,8 @@ constexpr float UNSHOOTABLE = 8;
 constexpr float FORESIGHT = 0.7F;
 /// What a unit of travel costs, in hit points: just enough to settle ties.
 constexpr float TRAVEL_COST = 0.01F;
+/// Likewise for a place in a sliding block's way: more than any detour, less than any shooting.
+constexpr float SLIDER_RISK = 0.1F;
 /// Planned dashes leave this share of the hand's speed in reserve.
 constexpr float PLANNED_SPEED = HAND_SPEED * 0.7F;
 
@@ -34,8 +34,8 @@ float CostOfPassing(const SeenLine& line, float x, float shipSize)
     float cost = 0;
     for (const SeenBlock& block : line.blocks) {
         const auto xAfter = [&block](float seconds) {
-            return std::clamp(block.x + block.velocity * std::clamp(seconds, 0.0F, FORESIGHT), -OUTER_COLUMN,
-                              OUTER_COLUMN);
+            return std::clamp(block.x + block.velocity * std::clamp(seconds, 0.0F, FORESIGHT), block.range.min,
+                              block.range.max);
         };
         const float first = xAfter(line.arrival);
         const float last = xAfter(line.departure);
@@ -44,6 +44,16 @@ float CostOfPassing(const SeenLine& line, float x, float shipSize)
             cost += block.hp * (block.velocity == 0 && std::abs(block.x - x) < PLACE_STEP / 2 ? 1 : UNSHOOTABLE);
     }
     return cost;
+}
+
+/// Foresight fails, so a place that a sliding block visits is less safe, and most so where a push would be fatal.
+float RiskOfPassing(const SeenLine& line, float x, float shipSize)
+{
+    const auto visits = [&](const SeenBlock& block) {
+        return block.velocity != 0 &&
+               Span{block.range.min - 0.5F, block.range.max + 0.5F}.Overlaps(Span::Around(x, shipSize));
+    };
+    return std::ranges::any_of(line.blocks, visits) ? SLIDER_RISK * (1 + std::abs(x)) : 0;
 }
 
 /// The best place within reach of `x` in that many seconds, and what going on from there costs.
@@ -77,6 +87,7 @@ Route PlanRoute(const std::vector<SeenLine>& lines, float shipX, float shipSize)
         Costs costs{};
         for (std::size_t place = 0; place < PLACES; ++place) {
             costs[place] = CostOfPassing(line, XOf(place), shipSize) * urgency +
+                           RiskOfPassing(line, XOf(place), shipSize) +
                            BestWithinReach(onwards, XOf(place), freeSeconds).second;
         }
         onwards = costs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/obstacles/Footprint.h"
+
 #include <vector>
 
 namespace Playtest {
@@ -13,6 +15,8 @@ struct SeenBlock {
     /// Sideways, in units a second.
     float velocity = 0;
     float hp = 0;
+    /// Where it can go: the whole field, until it has been seen to turn.
+    Span range{0.5F - FIELD_EDGE, FIELD_EDGE - 0.5F};
 };
 
 /// Blocks that stand side by side.

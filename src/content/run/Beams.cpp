@@ -11,6 +11,8 @@ namespace Content {
 namespace {
 
 const Vec3 GUN_MUZZLE{0, 0.4F, 0.6F};
+/// Aska's orbs float beside her lane, and aim at a point this far ahead so that they hit what she hits.
+constexpr float ORB_FOCUS = 10;
 
 struct BeamLook {
     Color color;
@@ -38,12 +40,13 @@ SceneObject& AddFlare(SceneObject& beam, std::string name, Color color, float si
     SceneObject& marker = beam.AddChild(std::move(name));
     SceneObject& flare = marker.AddChild("Flare").SetLocalPosition(FORWARD * ahead);
     flare.Add<Billboard>(SpriteMaterial(FxSprite::GLOW, color), Vec2(size * 1.7F)).order = 1;
-    flare.Add<ParticleSystem>(ParticleSystem::Setup{.rate = 30,
-                                                    .lifetime = {0.08F},
-                                                    .speed = {0},
-                                                    .size = {size * 0.6F, size},
-                                                    .spin = 200,
-                                                    .material = SpriteMaterial(FxSprite::SPARKLE)})
+    flare
+        .Add<ParticleSystem>(ParticleSystem::Setup{.rate = 30,
+                                                   .lifetime = {0.08F},
+                                                   .speed = {0},
+                                                   .size = {size * 0.6F, size},
+                                                   .spin = 200,
+                                                   .material = SpriteMaterial(FxSprite::SPARKLE)})
         .order = 2;
     return marker;
 }
@@ -54,12 +57,13 @@ void AddBeam(SceneObject& parent, const BeamLook& look, Vec3 position, float yaw
     beam.Add<LineRenderer>(Material::Transparent(look.color), look.width).widthMultiplier = look.thickness;
 
     const float flare = 0.3F + look.width * look.thickness * 0.7F;
-    beam.Add<BeamLineEffect>(BeamLineEffect::Wiring{.layerMask = MaskOf(TagAndLayerInfo::Obstacle),
-                                                    .MaxBeamLength = BeamReach(),
-                                                    .beamScale = look.repeats,
-                                                    .UVTime = -4,
-                                                    .rayImpact = AddFlare(beam, "Impact", look.color, flare * 1.3F, 0.2F),
-                                                    .rayMuzzle = AddFlare(beam, "Muzzle", look.color, flare, 0)});
+    beam.Add<BeamLineEffect>(
+        BeamLineEffect::Wiring{.layerMask = MaskOf(TagAndLayerInfo::Obstacle),
+                               .MaxBeamLength = BeamReach(),
+                               .beamScale = look.repeats,
+                               .UVTime = -4,
+                               .rayImpact = AddFlare(beam, "Impact", look.color, flare * 1.3F, 0.2F),
+                               .rayMuzzle = AddFlare(beam, "Muzzle", look.color, flare, 0)});
 }
 
 /// The main beams at those places on the ship, and the two three-way beams.
@@ -87,12 +91,13 @@ void AddBeams(SceneObject& ship, ECharacter character)
         AddBeamSet(ship, MingKuAttack::BEAM_ROOT, RED_RAY, {GUN_MUZZLE - spacing, GUN_MUZZLE, GUN_MUZZLE + spacing});
         break;
     case ECharacter::Lucia:
-        AddBeamSet(ship, LuciaAttack::BEAM_ROOT, BLUE_RAY, {placeOf("SubGun/Fire_Point1"), placeOf("SubGun/Fire_Point2")});
+        AddBeamSet(ship, LuciaAttack::BEAM_ROOT, BLUE_RAY,
+                   {placeOf("SubGun/Fire_Point1"), placeOf("SubGun/Fire_Point2")});
         break;
     case ECharacter::Aska:
         AddBeamSet(ship, AskaAttack::BEAM_ROOT, RED_NEEDLE, {GUN_MUZZLE});
         for (const std::string_view orb : {"Sub/Fire_Point1", "Sub2/Fire_Point2"})
-            AddBeam(ship.Child(orb), RED_NEEDLE, Vec3(0));
+            AddBeam(ship.Child(orb), RED_NEEDLE, Vec3(0), glm::degrees(std::atan2(-placeOf(orb).x, ORB_FOCUS)));
         break;
     default: break;
     }

@@ -14,14 +14,16 @@ constexpr float DECAL_HEIGHT = 0.04F;
 /// The wave that spreads when the pick-up is taken.
 void AddPickUpWave(SceneObject& aura, Color color)
 {
-    aura.AddChild("Wave").SetLocalPosition(UP * DECAL_HEIGHT).Add<ParticleSystem>(
-        ParticleSystem::Setup{.burst = 1,
-                              .lifetime = {0.45F},
-                              .speed = {0},
-                              .size = {0.8F},
-                              .endScale = 5,
-                              .level = true,
-                              .material = SpriteMaterial(FxSprite::RING, Palette::Lighter(color))});
+    aura.AddChild("Wave")
+        .SetLocalPosition(UP * DECAL_HEIGHT)
+        .Add<ParticleSystem>(
+            ParticleSystem::Setup{.burst = 1,
+                                  .lifetime = {0.45F},
+                                  .speed = {0},
+                                  .size = {0.8F},
+                                  .endScale = 5,
+                                  .level = true,
+                                  .material = SpriteMaterial(FxSprite::RING, Palette::Lighter(color))});
 }
 
 /// Auras that run together have wheels of different sizes.
@@ -34,12 +36,12 @@ void AddWheel(SceneObject& aura, Color color, float size, float degreesPerSecond
 
 void AddEmbers(SceneObject& aura)
 {
-    aura.AddChild("Embers").Add<ParticleSystem>(ParticleSystem::Setup{.rate = 22,
+    aura.AddChild("Embers").Add<ParticleSystem>(ParticleSystem::Setup{.rate = 28,
                                                                       .lifetime = {0.5F, 0.7F},
-                                                                      .area = {0.55F, 0, 0.4F},
+                                                                      .area = {0.8F, 0, 0.5F},
                                                                       .spread = 10,
                                                                       .speed = {1.8F, 2.8F},
-                                                                      .size = {0.3F, 0.45F},
+                                                                      .size = {0.35F, 0.55F},
                                                                       .endScale = 0.2F,
                                                                       .spin = 160,
                                                                       .startColor = Palette::SUN,
@@ -49,16 +51,17 @@ void AddEmbers(SceneObject& aura)
 
 void AddSlipstream(SceneObject& aura)
 {
-    aura.AddChild("Slipstream").SetLocalPosition({0, 0.4F, 0.8F}).Add<ParticleSystem>(
-        ParticleSystem::Setup{.rate = 36,
-                              .lifetime = {0.3F},
-                              .area = {0.7F, 0.3F, 0.3F},
-                              .direction = -FORWARD,
-                              .spread = 4,
-                              .speed = {7, 10},
-                              .size = {0.14F},
-                              .stretch = 0.12F,
-                              .material = SpriteMaterial(FxSprite::SPARKLE)});
+    aura.AddChild("Slipstream")
+        .SetLocalPosition({0, 0.4F, 0.8F})
+        .Add<ParticleSystem>(ParticleSystem::Setup{.rate = 36,
+                                                   .lifetime = {0.3F},
+                                                   .area = {0.7F, 0.3F, 0.3F},
+                                                   .direction = -FORWARD,
+                                                   .spread = 4,
+                                                   .speed = {7, 10},
+                                                   .size = {0.14F},
+                                                   .stretch = 0.12F,
+                                                   .material = SpriteMaterial(FxSprite::SPARKLE)});
 }
 
 void AddArrowFan(SceneObject& aura, Color color)
@@ -74,15 +77,15 @@ void BuildAura(SceneObject& aura, EItem kind)
     AddPickUpWave(aura, color);
     switch (kind) {
     case EItem::PowerUp:
-        AddWheel(aura, color, 1.6F, 140);
+        AddWheel(aura, color, 1.85F, 140);
         AddEmbers(aura);
         break;
     case EItem::SpeedUp:
-        AddWheel(aura, color, 1.85F, -420);
+        AddWheel(aura, color, 2.05F, -420);
         AddSlipstream(aura);
         break;
     case EItem::PowerAndSpeedUp:
-        AddWheel(aura, color, 2.1F, 300);
+        AddWheel(aura, color, 2.25F, 300);
         AddEmbers(aura);
         AddSlipstream(aura);
         break;

@@ -1,4 +1,3 @@
-#include "content/models/Model.h"
 #include "content/run/RunContent.h"
 #include "content/run/RunView.h"
 #include "content/run/Sprites.h"
@@ -33,7 +32,7 @@ Camera::Setup RunCameraSetup()
             .fogStart = farDepth - 3.2F,
             .fogEnd = farDepth + 0.6F,
             .fogColor = Palette::ICE.WithAlpha(0.35F),
-            .lightDirection = {0.5F, -0.8F, 0.22F}};
+            .lightDirection = {0.42F, -0.8F, 0.34F}};
 }
 
 /// A child of the camera, `x` canvas units right of the screen's middle and `y` below its top.
@@ -55,50 +54,38 @@ void RaiseToHud(Renderer& renderer, int layer)
 /// Starts swollen and settles, so that even a restart in every frame shows.
 void AddBump(SceneObject& object, std::string_view id, float swelling, float seconds, Ease::Curve ease)
 {
-    object.Add<TweenAnimation>(
-        Tween{.id = std::string(id), .duration = seconds, .ease = ease, .apply = Tweens::Scale(Vec3(swelling), Vec3(1))});
+    object.Add<TweenAnimation>(Tween{
+        .id = std::string(id), .duration = seconds, .ease = ease, .apply = Tweens::Scale(Vec3(swelling), Vec3(1))});
 }
 
 void AddScoreText(Camera& camera)
 {
-    SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 128);
+    SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 66);
     AddBump(score, CameraHandler::NOMARL_INGAME_SCOREBOARD_MOVE_ANIM, 1.1F, 0.14F, Ease::OutCubic);
 
     SceneObject& digits = score.AddChild("Digits");
-    AddBump(digits, CameraHandler::SPECIAL_INGAME_SCOREBOARD_MOVE_ANIM, 1.7F, 0.5F, Ease::OutBack);
-    RaiseToHud(digits.Add<TextMesh>(Theme::Gold(68), HUD_UNIT, "0"), 0);
-}
-
-MeshBuilder HudPill(Vec2 size)
-{
-    constexpr int CAP_POINTS = 9;
-    std::vector<Vec2> outline;
-    for (const float side : {1.0F, -1.0F}) {
-        for (int point = 0; point < CAP_POINTS; ++point) {
-            const float angle = PI * static_cast<float>(point) / (CAP_POINTS - 1);
-            outline.push_back(side * Vec2(size.x - size.y + std::sin(angle) * size.y, std::cos(angle) * size.y) / 2.0F);
-        }
-    }
-    return Shape::Polygon(outline).Scale(HUD_UNIT);
+    AddBump(digits, CameraHandler::SPECIAL_INGAME_SCOREBOARD_MOVE_ANIM, 1.55F, 0.5F, Ease::OutBack);
+    RaiseToHud(digits.Add<TextMesh>(Theme::Gold(62), HUD_UNIT, "0"), 2);
 }
 
 /// The best score or the run's fruit, on a pill in the top left corner.
 void AddUpperCounter(Camera& camera)
 {
     constexpr float Y = 46;
-    constexpr float ICON_X = -226;
-    const Material plate = Material::Transparent(Palette::INK.WithAlpha(0.72F));
-    RaiseToHud(AddHudAnchor(camera, "UpperPlate", -164, Y).Add<MeshRenderer>(HudPill({156, 42}).Build(), plate), 0);
+    constexpr float ICON_X = -230;
+    RaiseToHud(AddHudAnchor(camera, "UpperPlate", -170, Y)
+                   .Add<Billboard>(SpriteMaterial("Fx/hud_plate"), Vec2(140, 44) * HUD_UNIT),
+               0);
 
-    for (const auto& [name, icon] : {std::pair(CameraHandler::CROWN, "UI/Icon/crown"),
-                                     std::pair(CameraHandler::DRAGON_FRUIT, "UI/Icon/fruit")}) {
+    for (const auto& [name, icon] :
+         {std::pair(CameraHandler::CROWN, "UI/Icon/crown"), std::pair(CameraHandler::DRAGON_FRUIT, "UI/Icon/fruit")}) {
         SceneObject& anchor = AddHudAnchor(camera, name, ICON_X, Y - 2);
         RaiseToHud(anchor.Add<Billboard>(SpriteMaterial(icon), Vec2(56 * HUD_UNIT)), 1);
     }
 
-    SceneObject& upper = AddHudAnchor(camera, CameraHandler::UPPER_TEXT, -146, Y);
+    SceneObject& upper = AddHudAnchor(camera, CameraHandler::UPPER_TEXT, -156, Y);
     AddBump(upper, CameraHandler::BEST_SCORE_ANIM_KEY, 1.15F, 0.16F, Ease::OutCubic);
-    RaiseToHud(upper.Add<TextMesh>(Theme::Plain(28, Palette::WHITE), HUD_UNIT, "0"), 1);
+    RaiseToHud(upper.Add<TextMesh>(Theme::Plain(26, Palette::WHITE), HUD_UNIT, "0"), 1);
 }
 
 /// Shifts only the picture, so that the drag is not disturbed.

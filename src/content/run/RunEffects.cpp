@@ -1,6 +1,7 @@
 #include "content/models/Model.h"
 #include "content/run/RunTemplates.h"
 #include "content/run/Sprites.h"
+#include "content/run/rows/Block.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/Ease.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,7 +58,7 @@ Particles Rubble(int count, ParticleSystem::Range size, ParticleSystem::Range sp
             .endScale = 0,
             .spin = 420,
             .endColor = WHITE,
-            .chunk = CachedMesh("Rubble", [] { return Shape::Box(Vec3(1)); }),
+            .chunk = CachedMesh("Rubble", [] { return Shape::Box(Vec3(1)).Paint(BLOCK_SHEEN); }),
             .material = Material::Block()};
 }
 
@@ -84,8 +85,10 @@ void BuildHitSparks(SceneObject& effect)
 {
     const Vec3 impact{0, 0.4F, 0.4F};
     effect.Add<HitEffect>();
-    Particles chips = Rubble(4, {0.1F, 0.17F}, {2.5F, 4.5F}, HitEffect::HIT_EFFECT_LIFE_TIME);
-    chips.direction = {0, 0.8F, -1.4F};
+    Particles chips = Rubble(4, {0.11F, 0.18F}, {5, 8}, HitEffect::HIT_EFFECT_LIFE_TIME);
+    // Back at the shooter rather than up, where they would hide the number.
+    chips.direction = {0, 0.15F, -1};
+
     Emit(effect, impact, chips);
     Emit(effect, impact - FORWARD * 0.3F, Flare(FxSprite::FLASH, CREAM, 0.45F, 1.7F, 0.13F));
 }

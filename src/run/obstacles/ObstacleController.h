@@ -36,6 +36,8 @@ public:
 
     /// Spawns a row just beyond the visible field.
     void MakeNewObstacle(EObstacle obstacleType);
+    /// Makes the oldest row that the ship has not passed the representative.
+    void ElectRepresentObstacleRoot();
     /// The ship has passed the representative row.
     void ChangeRepresentObstacle();
     /// Takes back a row that has left the field.
@@ -75,7 +77,6 @@ private:
     void WarmPool();
     void BeginOpening();
     Routine MakeFirstObstacle();
-    void ElectRepresentObstacleRoot();
 
     // ObstacleController.Levels.cpp
     static LevelList MakeBalanceEnumerable(EGameMode gameMode);

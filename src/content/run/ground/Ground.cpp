@@ -42,7 +42,9 @@ MeshBuilder TrackMesh()
             const float inner = FIELD_EDGE - SHADE_WIDTH;
             track.Add(Flagstone({std::max(x.min, -inner), std::min(x.max, inner)}, z).Paint(color));
             if (column == 0) {
-                const auto shade = [=](Vec3 at) { return at.x > FIELD_EDGE - SHADE_WIDTH / 2 ? color * KERB_SHADE : color; };
+                const auto shade = [=](Vec3 at) {
+                    return at.x > FIELD_EDGE - SHADE_WIDTH / 2 ? color * KERB_SHADE : color;
+                };
                 track.Add(Flagstone({inner, FIELD_EDGE}, z).PaintBy(shade).Mirrored());
             }
         }
@@ -57,8 +59,10 @@ struct Plot {
     float scale;
 };
 
-constexpr std::array<Plot, 4> LANDMARK_PLOTS{{{3.38F, 0.9F, 1}, {3.45F, 3.3F, 0.95F}, {3.34F, 5.9F, 0.85F}, {3.6F, 8.2F, 1.1F}}};
-constexpr std::array<Plot, 5> TRIFLE_PLOTS{{{3.08F, 2.3F, 1}, {3.9F, 2.4F, 0.8F}, {3.2F, 4.8F, 0.8F}, {3.05F, 7.3F, 0.9F}, {3.75F, 9.6F, 1}}};
+constexpr std::array<Plot, 4> LANDMARK_PLOTS{
+    {{3.38F, 0.9F, 1}, {3.45F, 3.3F, 0.95F}, {3.34F, 5.9F, 0.85F}, {3.6F, 8.2F, 1.1F}}};
+constexpr std::array<Plot, 5> TRIFLE_PLOTS{
+    {{3.08F, 2.3F, 1}, {3.9F, 2.4F, 0.8F}, {3.2F, 4.8F, 0.8F}, {3.05F, 7.3F, 0.9F}, {3.75F, 9.6F, 1}}};
 
 Vec3 PlaceOf(const Plot& plot, float side)
 {
@@ -82,9 +86,13 @@ MeshBuilder LandMesh(const Landscape& landscape)
 
     for (const float side : {-1.0F, 1.0F}) {
         for (const Plot& plot : TRIFLE_PLOTS)
-            land.Add(Shape::Disc(0.5F * plot.scale, 9).Paint(landscape.patch).At(PlaceOf(plot, side) + Vec3(0.2F * side, 0.01F, 0)));
+            land.Add(Shape::Disc(0.5F * plot.scale, 12)
+                         .Paint(landscape.patch)
+                         .At(PlaceOf(plot, side) + Vec3(0.2F * side, 0.01F, 0)));
         for (const Plot& plot : LANDMARK_PLOTS)
-            land.Add(Shape::Disc(0.5F * plot.scale, 9).Paint(Palette::Darker(landscape.land)).At(PlaceOf(plot, side) + Vec3(0.12F, 0.02F, 0)));
+            land.Add(Shape::Disc(0.5F * plot.scale, 12)
+                         .Paint(Palette::Darker(landscape.land))
+                         .At(PlaceOf(plot, side) + Vec3(0.12F, 0.02F, 0)));
     }
     return land;
 }
@@ -104,7 +112,8 @@ MeshBuilder PropsMesh(const Landscape& landscape)
         for (const Plot& plot : TRIFLE_PLOTS)
             props.Add(MeshBuilder(trifle).Scale(plot.scale).Turn(0, plot.z * 50, 0).At(PlaceOf(plot, side)));
         for (int number = 0; number < POSTS; ++number)
-            props.Add(MeshBuilder(post).At(side * (KERB_MIDDLE + 0.03F), 0, (static_cast<float>(number) + 0.5F) * STRETCH_LENGTH / POSTS));
+            props.Add(MeshBuilder(post).At(side * (KERB_MIDDLE + 0.03F), 0,
+                                           (static_cast<float>(number) + 0.5F) * STRETCH_LENGTH / POSTS));
     }
     return props;
 }
@@ -139,7 +148,8 @@ void BuildGround(SceneObject& root)
     // The camera measures its view on this, wherever the tiles are and before they have been placed.
     constexpr float FLOOR_SIZE = 200;
     root.SetLayer(TagAndLayerInfo::BackGround).Add<BoxCollider>(Vec3(FLOOR_SIZE, 1, FLOOR_SIZE), UP * -0.5F);
-    root.Add<Background>(Background::Wiring{.UpwardPlane = AddTile(root, "UpwardPlane"), .DownwardPlane = AddTile(root, "DownwardPlane")});
+    root.Add<Background>(Background::Wiring{.UpwardPlane = AddTile(root, "UpwardPlane"),
+                                            .DownwardPlane = AddTile(root, "DownwardPlane")});
 }
 
 } // namespace

@@ -37,7 +37,9 @@ std::span<const RowPattern> RowPatterns()
         {BlockType08, 0,        {"#.#.#",   // Checkers
                                  ".....",
                                  ".....",
+                                 ".....",
                                  ".#.#.",
+                                 ".....",
                                  ".....",
                                  ".....",
                                  "#.#.#"}},
@@ -220,12 +222,16 @@ std::span<const RowPattern> RowPatterns()
                                  ".....",
                                  "#...#"}},
 
-        {BlockTypeMove23, 0.9F, {"-<<<<",   // Shifting walls
+        {BlockTypeMove23, 0.9F, {"-<<<<",   // Shifting wall in the keep
                                  ".....",
                                  ".....",
                                  ".....",
                                  ".....",
-                                 ">>>>-"}},
+                                 "#.#.#",
+                                 ".....",
+                                 ".....",
+                                 ".....",
+                                 "##.##"}},
 
         {BlockTypeMove24, 1.8F, {"---<<",   // Rush hour
                                  ".....",
@@ -242,7 +248,7 @@ std::span<const RowPattern> RowPatterns()
                                  ".....",
                                  "##.##"}},
 
-        {BlockTypeMove25, 1.4F, {"#>>-#",   // Gauntlet
+        {BlockTypeMove25, 1.4F, {"#>--#",   // Gauntlet
                                  ".....",
                                  ".....",
                                  ".....",

@@ -15,7 +15,7 @@ namespace Content {
 ///     -    is the way that they slide over,
 ///     .    is free ground.
 ///
-/// A player needs two empty lines to change lanes by one or two columns, and three to cross the field.
+/// Three empty lines give a player time to change lanes; two are a test of reflexes.
 struct RowPattern {
     EObstacle kind;
     /// The mean speed of its sliding blocks, in units a second. Above 2 a push would crush the ship.
