@@ -60,12 +60,12 @@ void AddBump(SceneObject& object, std::string_view id, float swelling, float sec
 
 void AddScoreText(Camera& camera)
 {
-    SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 66);
+    SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 74);
     AddBump(score, CameraHandler::NOMARL_INGAME_SCOREBOARD_MOVE_ANIM, 1.1F, 0.14F, Ease::OutCubic);
 
     SceneObject& digits = score.AddChild("Digits");
     AddBump(digits, CameraHandler::SPECIAL_INGAME_SCOREBOARD_MOVE_ANIM, 1.55F, 0.5F, Ease::OutBack);
-    RaiseToHud(digits.Add<TextMesh>(Theme::Gold(62), HUD_UNIT, "0"), 2);
+    RaiseToHud(digits.Add<TextMesh>(Theme::Gold(56), HUD_UNIT, "0"), 2);
 }
 
 /// The best score or the run's fruit, on a pill in the top left corner.

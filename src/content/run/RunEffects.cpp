@@ -157,9 +157,10 @@ void BuildBonus(SceneObject& effect, const BonusLook& look)
           .speed = {6, 12},
           .drag = 3,
           .gravity = 3,
-          .size = {0.4F, 0.7F},
-          .endScale = 0.5F,
+          .size = {0.6F, 0.95F},
+          .endScale = 0,
           .spin = 260,
+          .endColor = WHITE,
           .material = SpriteMaterial(look.confetti)});
 }
 
@@ -180,10 +181,10 @@ void RegisterRunEffects()
     RegisterEffect(EHitEffect::Hit, BuildHitSparks);
     RegisterEffect(EHitEffect::Death, BuildBlockBurst);
     RegisterEffect(EHitEffect::Clear, [](SceneObject& effect) {
-        BuildBonus(effect, {Theme::Heading(56), Lighter(MINT), "UI/Icon/coin", 5});
+        BuildBonus(effect, {Theme::Heading(56), CREAM, "UI/Icon/coin", 5});
     });
     RegisterEffect(EHitEffect::ClearStar, [](SceneObject& effect) {
-        BuildBonus(effect, {Theme::Gold(68), Lighter(SUN), "UI/Icon/star", 8});
+        BuildBonus(effect, {Theme::Gold(68), Lighter(SUN, 0.55F), "UI/Icon/star", 8});
     });
 }
 

@@ -9,7 +9,14 @@ namespace Content {
 namespace {
 
 /// Above the block's far edge, where it leaves the number free.
-const Vec3 STAR_PERCH{0, 0.8F, 0.3F};
+const Vec3 STAR_PERCH{0, 0.72F, 0.25F};
+
+/// Light and deep gold in turn, whichever way the star is turned.
+Color StarFacetColor(Vec3 centre)
+{
+    constexpr float POINTS = 5;
+    return std::sin(std::atan2(centre.x, centre.y) * POINTS) < 0 ? Color::FromHex(0xFFF06A) : Color::FromHex(0xFFBE26);
+}
 
 void BuildStarMarker(SceneObject& marker)
 {
@@ -19,8 +26,11 @@ void BuildStarMarker(SceneObject& marker)
     rays.Object().SetLocalPosition(RunView::FACING * FORWARD * 0.25F);
     rays.order = -1;
 
-    const SharedMesh mesh = CachedMesh("MarkerStar", [] { return Shape::Star(0.5F, 0.26F, 0.36F).Paint(Palette::SUN); });
-    SceneObject& star = AddModel(perch, "Star", mesh, Material::Block({}, INK_LINE));
+    const SharedMesh mesh =
+        CachedMesh("MarkerStar", [] { return Shape::Star(0.54F, 0.29F, 0.36F).PaintFaces(StarFacetColor); });
+    Material material = Material::Unlit();
+    material.outlineWidth = INK_LINE;
+    SceneObject& star = AddModel(perch, "Star", mesh, material);
     perch.Add<ParticleSystem>(ParticleSystem::Setup{.rate = 8,
                                                     .lifetime = {0.7F},
                                                     .area = {0.55F, 0.3F, 0.3F},

@@ -166,7 +166,7 @@ MeshBuilder Crystals(Color color)
 MeshBuilder SailingBoat()
 {
     return Group({Turned({{0.24F, 0}, {0.36F, 0.24F}}, 6).Scale(1, 1, 1.9F).Paint(CORAL),
-                  Disc(0.36F, 6).Scale(1, 1, 1.9F).Paint(SAND).At(0, 0.24F, 0),
+                  Disc(0.28F, 6).Scale(1, 1, 2).Paint(SAND).At(0, 0.26F, 0),
                   Extrude({{-0.36F, 0}, {0.3F, 0}, {0.12F, 1.1F}}, 0.05F).Turn(0, 20, 0).At(0, 0.36F, 0.05F)});
 }
 
