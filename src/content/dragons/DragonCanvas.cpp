@@ -140,7 +140,7 @@ void AddDragonFruitHint(SceneObject& fruitEntry)
 {
     const Element canvas = CanvasRoot("Hint", DRAGON_ORDER - 1);
     canvas->SetParent(&fruitEntry, EKeep::LocalPose);
-    const Element panel = Panel(canvas, "Panel", Bottom(0, 250, 504, 180)).SlideIn(0, -80);
+    const Element panel = Panel(canvas, "Panel", Bottom(0, 160, 504, 190)).SlideIn(0, -80);
     Ribbon(panel, "Title", Top(0, 8)).Localised("UI_TEXT_DRAGONFRUIT_NAME");
     Label(panel, "Text", Stretch(32, 52, 32, 30), Body()).Localised("UI_TEXT_DRAGONFRUIT_HINT");
 }

@@ -171,11 +171,11 @@ SceneObject& AddDragonLevelUpEffect(SceneObject& root, Color glow)
 {
     SceneObject& effect = root.AddChild("LevelUpEffect").SetLocalPosition({0, 0.1F, 0});
     effect.Add<Deactivater>();
-    effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 1, .lifetime = {0.55F}, .speed = {0}, .size = {1.1F}, .endScale = 2.2F,
-                                                     .material = Material::Additive(Lighter(glow))}).onTop = true;
+    effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 1, .lifetime = {0.55F}, .speed = {0}, .size = {0.9F}, .endScale = 2.2F,
+                                                     .material = Material::Additive(Lighter(glow).WithAlpha(0.55F))}).onTop = true;
     effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 28, .lifetime = {0.7F, 1.3F}, .speed = {1.2F, 2.6F}, .drag = 3,
                                                      .size = {0.1F, 0.22F}, .endScale = 0.2F, .spin = 200,
-                                                     .material = DragonSparkle(Lighter(SUN))});
+                                                     .material = DragonSparkle(SUN)});
     return effect;
 }
 

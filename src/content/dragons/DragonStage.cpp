@@ -116,7 +116,7 @@ MeshBuilder DragonFruitModel()
 {
     constexpr Color RIND = Color::FromHex(0xFF4F9A);
     const auto scales = [&](int count, float radius, float height, float flare) {
-        const MeshBuilder scale = DragonSculpt{true}.Tube({{{0, -0.07F, -0.03F}, 0.066F}, {{0, 0.03F, 0.02F}, 0.046F}, {{0, 0.12F, 0.07F}, 0}}, 3);
+        const MeshBuilder scale = DragonSculpt{true}.Tube({{{0, -0.1F, -0.08F}, 0.02F}, {{0, -0.05F, -0.02F}, 0.062F}, {{0, 0.03F, 0.02F}, 0.046F}, {{0, 0.12F, 0.07F}, 0}}, 3);
         return MeshBuilder(scale).Scale(1, 1, 0.7F)
             .PaintBy([&](Vec3 point) { return Mix(RIND, LEAF, point.y * 14); })
             .Turn(flare, 0, 0).At(0, height, radius).Around(count);
@@ -126,10 +126,18 @@ MeshBuilder DragonFruitModel()
                   scales(3, 0.03F, 0.3F, -4).Turn(0, 60, 0)});
 }
 
+void AddPerchShadow(SceneObject& entry)
+{
+    SceneObject& shadow = entry.AddChild("Shadow").SetLocalRotation(AngleAxis(90, RIGHT));
+    shadow.SetLocalPosition(UP * (0.01F - PERCH_SLOT.y / PERCH_SLOT_SCALE));
+    shadow.Add<Billboard>(Material::Transparent(INK.WithAlpha(0.4F)), Vec2(0.6F), Billboard::EFacing::Object);
+}
+
 DragonFruitObject& AddFruitEntry(SceneObject& slot)
 {
     SceneObject& entry = slot.AddChild("DragonFruit");
     SceneObject& fruit = AddModel(entry, "Model", DragonFruitModel().Build(), Material::Toon(INK_LINE * 1.4F));
+    AddPerchShadow(entry);
     const auto hover = [&fruit](float seconds) {
         fruit.SetLocalPosition(UP * (0.06F + 0.025F * std::sin(2.4F * seconds))).SetLocalRotation(Euler(0, 35 * seconds, 10));
         fruit.SetLocalScale(Vec3(Ease::OutBack(Clamp01(0.2F + 3 * seconds))));
