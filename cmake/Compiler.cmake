@@ -14,6 +14,10 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 sees overlaps and overflows inside std::string and std::vector that are not there.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized -Wno-array-bounds)
+    if(CMAKE_UNITY_BUILD)
+        # It also takes a joined source file for a header.
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 endif()
 
 if(KORVANI_SANITIZE)
