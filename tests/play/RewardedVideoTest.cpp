@@ -14,7 +14,7 @@ using Platform::EService;
 using testing::ElementsAre;
 
 constexpr std::string_view VIDEO = "RewardedVideo";
-constexpr std::string_view CONTINUE = "#InGameUI/Panel_Result/Button_Continue";
+constexpr std::string_view CONTINUE_OFFER = "#InGameUI/Panel_Result/Button_Continue";
 constexpr std::string_view DOUBLE_POINTS = "#InGameUI/Panel_Result_Upgrade/Bg/Buttonx2";
 
 void OwnADragonAndFruit(SaveData& save)
@@ -64,7 +64,7 @@ TEST_P(RewardedVideo, Continue)
     Play();
     StartRun();
     Die();
-    TakeOffer(CONTINUE);
+    TakeOffer(CONTINUE_OFFER);
     EXPECT_EQ(GameController::Instance().GameEndingFlag(), !IsWatched());
     EXPECT_EQ(IsShown("#InGameUI/Panel_Result_Upgrade"), !IsWatched());
 }
@@ -160,7 +160,7 @@ TEST_F(AdThreads, AVideoReportsFromTheServicesThreadAndTheGameMayCloseUnderIt)
     Play();
     StartRun();
     Die();
-    Tap(CONTINUE);
+    Tap(CONTINUE_OFFER);
     driver->WaitFor([] { return !GameController::Instance().GameEndingFlag(); }, "the revival", 6);
     EXPECT_THAT(ServiceLogs::Attribution(options.dataFolder),
                 ElementsAre("FirstOpenGoogle", "RewardADStart", "RewardADEnd"));

@@ -43,7 +43,7 @@ void AddTerms(SceneObject& sheet, ZeltoTerms::Wiring& wiring)
     wiring.viewDetailText2 = privacy->Get<Text>("Button_Read/Text");
 }
 
-void AddStartButtons(SceneObject& sheet, ZeltoTerms::Wiring& wiring)
+void AddConsentButtons(SceneObject& sheet, ZeltoTerms::Wiring& wiring)
 {
     const Element agree = PrimaryButton(sheet, "Button_AgreeAll", Bottom(0, 148, 432, 80)).Caption({}, 29);
     wiring.allAgreeStartButton = agree.Get<Button>();
@@ -78,7 +78,7 @@ ZeltoTerms& BuildTermsScreen(SceneObject& canvas)
                               .privateLinkUrl = ServiceConfig::Instance().privacyPolicy,
                               .termNameText = Ribbon(sheet, "Title", Top(0, 8))->GetInChildren<Text>()};
     AddTerms(sheet, wiring);
-    AddStartButtons(sheet, wiring);
+    AddConsentButtons(sheet, wiring);
     AddNotice(screen, wiring);
     return screen->Add<ZeltoTerms>(std::move(wiring));
 }
