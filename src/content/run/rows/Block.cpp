@@ -47,14 +47,17 @@ void AddBlockNumber(SceneObject& block)
 {
     constexpr float UNIT = 0.0122F;
     // What is left of the number's own stretch makes up for the camera's slant.
-    constexpr float FORESHORTENING = 1.3F;
+    constexpr float FORESHORTENING = 1.4F;
     SceneObject& top = block.AddChild("Top");
     top.SetLocalPosition(UP * (BLOCK_BODY.y + 0.02F)).SetLocalRotation(AngleAxis(90, RIGHT));
     top.SetLocalScale({1, FORESHORTENING / BlockLook::NUMBER_SCALE.y, 1});
 
-    auto& number =
-        top.AddChild("Number").SetLocalScale(BlockLook::NUMBER_SCALE).Add<TextMesh>(Theme::Heading(30), UNIT);
-    number.Block().SetBox({70, 60});
+    // Short numbers fill the top; long ones shrink to fit it.
+    TextStyle style = Theme::Heading(40);
+    style.minSize = 22;
+    style.outlineWidth = 3.2F;
+    auto& number = top.AddChild("Number").SetLocalScale(BlockLook::NUMBER_SCALE).Add<TextMesh>(style, UNIT);
+    number.Block().SetBox({72, 70});
     number.fogged = true;
     number.order = 1;
 }
