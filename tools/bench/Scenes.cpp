@@ -49,15 +49,20 @@ void MakeHeaviest(SaveData& save)
     save.DragonFruitCount = PLENTY;
 }
 
+/// Loading is paced, so a frame counts for at least its sixtieth of a second.
 double Load(Driver& driver)
 {
     const auto drawUntil = [&driver](const auto& done) {
-        for (driver.Draw(); !done(); driver.Draw())
-            driver.Step();
+        double total = 0;
+        while (!done()) {
+            const Frame frame = Measure(driver, true, [&driver] { driver.Step(); });
+            total += std::max<double>(frame.logicMs + frame.drawMs, Time::FRAME * 1000);
+        }
+        return total;
     };
     // The launch is counted when the splash ends.
     drawUntil([] { return Settings::GetInt(NameOf(EEventKey::LaunchAppCount)) > 0; });
-    return MillisecondsOf([&] { drawUntil(Playtest::IsGameSceneUp); });
+    return drawUntil(Playtest::IsGameSceneUp);
 }
 
 /// The second character has a neighbour on either side, and so has every one up to the last.

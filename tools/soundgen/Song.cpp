@@ -17,7 +17,7 @@ constexpr std::size_t STEPS_PER_BEAT = 4;
 constexpr std::size_t STEPS_PER_BAR = 16;
 constexpr double HELD_FRACTION = 0.85;
 constexpr double SOFT_HIT = 0.5;
-constexpr double PEAK_DECIBELS = -2;
+constexpr double SONG_PEAK_DECIBELS = -2;
 
 using Triad = std::array<double, 3>;
 
@@ -134,7 +134,7 @@ Clip Song::Render() const
             Perform(clip, *this, firstStep, groove.player, ReadGroove(groove.pattern, chords));
         firstStep += chords.size() * STEPS_PER_BAR;
     }
-    clip.Normalise(PEAK_DECIBELS);
+    clip.Normalise(SONG_PEAK_DECIBELS);
     return clip;
 }
 

@@ -62,7 +62,7 @@ void Tour::FirstLaunch()
     Stop("splash");
     _driver->Wait(2);
     Stop("terms");
-    Tap("#SceneLoaderUI/Terms/Terms/Panel/Button_AgreeAll");
+    Tap("#SceneLoaderUI/Terms/TermsScreen/Panel/Button_AgreeAll");
     Stop("terms-notice");
 
     Launch();

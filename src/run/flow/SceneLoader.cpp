@@ -165,7 +165,6 @@ Routine SceneLoader::RunSceneChange()
     Resources::LoadScene(GAME_SCENE);
 }
 
-/// Builds one piece a frame, so that the bar is seen to move.
 Routine SceneLoader::MakeSceneObj()
 {
     _wiring.LoadingImage->Object().SetActive(true);
@@ -184,10 +183,15 @@ Routine SceneLoader::MakeSceneObj()
     co_await ShowProgress(1);
 }
 
-Wait SceneLoader::ShowProgress(float progress) const
+/// Loading takes so little time that a bar which jumped would leave the screen a mere flash.
+Routine SceneLoader::ShowProgress(float progress) const
 {
-    _wiring.LoadingSlider->SetValue(progress);
-    return NextFrame();
+    constexpr float SECONDS_TO_FILL = 0.45F;
+    Slider& bar = *_wiring.LoadingSlider;
+    do {
+        bar.SetValue(std::min(bar.Value() + Time::UnscaledDelta() / SECONDS_TO_FILL, progress));
+        co_await NextFrame();
+    } while (bar.Value() < progress);
 }
 
 void SceneLoader::MakeGun()

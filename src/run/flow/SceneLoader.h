@@ -3,8 +3,7 @@
 #include "foundation/Enums.h"
 #include "foundation/Prelude.h"
 #include "foundation/core/MonoSingleton.h"
-
-#include <map>
+#include "run/ship/GunHand.h"
 
 class GameTextManager;
 
@@ -14,9 +13,6 @@ class SceneLoader : public Generic::MonoSingleton<SceneLoader> {
 public:
     static constexpr int LOADING_SCENE = 0;
     static constexpr int GAME_SCENE = 1;
-
-    /// One character's gun models by weapon TID.
-    using GunModels = std::map<int, Ref<SceneObject>>;
 
     struct Wiring {
         Ref<SceneObject> SplashCamera;
@@ -39,8 +35,8 @@ public:
     Ref<SceneObject> LobbyBackGroundPanel;
     Ref<SceneObject> SelectionRoot;
     /// Every gun twice: for the ships, and for the lobby's characters.
-    std::map<ECharacter, GunModels> InGameCharWeaponDic;
-    std::map<ECharacter, GunModels> OutGamecharWeaponDic;
+    GunModelsByOwner InGameCharWeaponDic;
+    GunModelsByOwner OutGamecharWeaponDic;
     /// The game's one text manager.
     std::unique_ptr<GameTextManager> GameTextInSceneLoader;
 
@@ -63,7 +59,7 @@ private:
     void ChangeScene();
     Routine RunSceneChange();
     Routine MakeSceneObj();
-    Wait ShowProgress(float progress) const;
+    Routine ShowProgress(float progress) const;
     void MakeGun();
     static void MakeDragon();
 

@@ -3,7 +3,6 @@
 #include "dragons/pets/DragonPosition.h"
 #include "engine/animation/Animator.h"
 #include "foundation/GameFactor.h"
-#include "foundation/TagAndLayerInfo.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/SoundController.h"
 #include "run/attack/BeamAttack.h"
@@ -28,26 +27,6 @@ std::vector<std::string_view> SubFirePointPathsOf(ECharacter character)
     case ECharacter::ChaCha: return {"Sub/Fire_Point1"};
     default: return {};
     }
-}
-
-/// The last object at or below `root` that passes the test.
-template <class Test>
-SceneObject* FindLastBelow(SceneObject& root, const Test& test)
-{
-    SceneObject* found = nullptr;
-    root.Visit(ESearch::IncludeInactive, [&](SceneObject& object) {
-        if (test(object))
-            found = &object;
-    });
-    return found;
-}
-
-/// Null for a character for which the loader has made no guns.
-const SceneLoader::GunModels* GunsOf(ECharacter character)
-{
-    const auto& guns = SceneLoader::Instance().InGameCharWeaponDic;
-    const auto found = guns.find(character);
-    return found == guns.end() ? nullptr : &found->second;
 }
 
 /// Restarts a timer that has reached the interval of that rate. What it had left over is dropped.
@@ -156,7 +135,7 @@ void CharacterInGame::SetUpOnce()
     const CameraHandler& camera = GameController::Instance().GetCameraHandler();
     FindCharacterItemEffectDummy();
     FindSubFirePoints();
-    PutGunsInHand();
+    _weaponHand.Mount(Object(), SceneLoader::Instance().InGameCharWeaponDic, _equippedCharacter->CharSort());
     _animator = Object().Get<Animator>();
     _initPosition = camera.GetWorldPosLocatedInMiddleCenterAboutViewportRatioHeight(SHIP_VIEW_HEIGHT);
     _equippedCharacter->Init();
@@ -168,32 +147,10 @@ void CharacterInGame::FindSubFirePoints()
         SubFirePointList.emplace_back(Object().Child(path));
 }
 
-void CharacterInGame::PutGunsInHand()
-{
-    const SceneLoader::GunModels* guns = GunsOf(_equippedCharacter->CharSort());
-    if (!guns) {
-        Log::Error("무기생성 루틴에 문제 발생");
-        return;
-    }
-    SceneObject* hand =
-        FindLastBelow(Object(), [](const SceneObject& object) { return object.Tag() == TagAndLayerInfo::WeaponHand; });
-    for (const auto& [tid, gun] : *guns) {
-        gun->SetParent(hand, EKeep::LocalPose);
-        gun->SetLocalPosition(Vec3(0)).SetLocalRotation(NO_ROTATION).SetLocalScale(Vec3(1));
-    }
-}
-
 /// Without a gun model the shots leave the ship itself.
 void CharacterInGame::ShowEquippedGun()
 {
-    SceneObject* muzzle = nullptr;
-    if (const SceneLoader::GunModels* guns = GunsOf(_equippedCharacter->CharSort())) {
-        for (const auto& [tid, gun] : *guns) {
-            gun->SetActive(tid == _weaponData->WeaponTid);
-            if (gun->IsActiveSelf())
-                muzzle = FindLastBelow(*gun, [](const SceneObject& part) { return part.Name() == "Fire_Point"; });
-        }
-    }
+    SceneObject* muzzle = _weaponHand.Show(_weaponData->WeaponTid);
     FirePoint = muzzle ? muzzle : &Object();
 }
 

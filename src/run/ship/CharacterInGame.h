@@ -2,6 +2,7 @@
 
 #include "foundation/Enums.h"
 #include "run/obstacles/Footprint.h"
+#include "run/ship/GunHand.h"
 #include "run/ship/ItemEffectData.h"
 
 #include <array>
@@ -75,7 +76,6 @@ private:
     // CharacterInGame.cpp
     void SetUpOnce();
     void FindSubFirePoints();
-    void PutGunsInHand();
     void ShowEquippedGun();
     void ComputeCombatNumbers();
     void ProcessFiring();
@@ -125,5 +125,6 @@ private:
     Vec3 _lastPosition{0};
 
     Ref<Animator> _animator;
+    GunHand _weaponHand;
     std::array<Ref<SceneObject>, ITEM_EFFECT_NAMES.size()> _itemEffectDictionary;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/TagAndLayerInfo.h"
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/tables/CharacterTable.h"
 #include "run/attack/AttackStyles.h"
@@ -18,19 +17,11 @@ constexpr Color UNSELECTED_COLOR = Color::FromBytes(58, 58, 58);
 constexpr std::string_view SELECTED_PARAMETER = "Selected";
 constexpr std::string_view LOCK_PARAMETER = "Lock";
 
-SceneObject* FindLobbyWeaponHand(SceneObject& model)
-{
-    SceneObject* hand = nullptr;
-    model.Visit(ESearch::IncludeInactive, [&hand](SceneObject& object) {
-        if (object.Tag() == TagAndLayerInfo::WeaponHand)
-            hand = &object;
-    });
-    return hand;
-}
-
 } // namespace
 
-CharacterInLobby::CharacterInLobby(const Wiring& wiring) : PosNum(wiring.PosNum), _characterSort(wiring.CharacterSort) {}
+CharacterInLobby::CharacterInLobby(const Wiring& wiring) : PosNum(wiring.PosNum), _characterSort(wiring.CharacterSort)
+{
+}
 
 CharacterInLobby::~CharacterInLobby() = default;
 
@@ -49,7 +40,7 @@ void CharacterInLobby::Init()
     _nonBuyableRepresenter = _lockRepresenterRoot->Child("Lock");
     _buyableFlagObj = _lockRepresenterRoot->Child("IconBuyMark");
 
-    MountGuns();
+    _weaponHand.Mount(Object(), SceneLoader::Instance().OutGamecharWeaponDic, _characterSort);
     CollectToonRenderers();
     ReInit();
 }
@@ -59,23 +50,6 @@ void CharacterInLobby::ReInit()
     UpdateCharBuableMarkState(false);
     LoadGameSaveData();
     ChangeToNonSelectState();
-}
-
-void CharacterInLobby::MountGuns()
-{
-    const auto& gunsByOwner = SceneLoader::Instance().OutGamecharWeaponDic;
-    const auto guns = gunsByOwner.find(_characterSort);
-    if (guns == gunsByOwner.end()) {
-        Log::Error("무기생성 루틴에 문제 발생");
-        return;
-    }
-
-    _weaponDic = guns->second;
-    SceneObject* weaponHand = FindLobbyWeaponHand(Object());
-    for (const auto& [tid, gun] : _weaponDic) {
-        gun->SetParent(weaponHand, EKeep::LocalPose);
-        gun->SetLocalPosition(Vec3(0)).SetLocalRotation(NO_ROTATION).SetLocalScale(Vec3(1));
-    }
 }
 
 /// The guns dim with their owner. The padlock does not: it is there to be seen.
@@ -157,8 +131,6 @@ void CharacterInLobby::UpdateCharBuableMarkState(bool affordable)
 
 void CharacterInLobby::ChangeWeaponModel(const WeaponData& weaponData)
 {
-    for (const auto& [tid, gun] : _weaponDic)
-        gun->SetActive(tid == weaponData.WeaponTid);
-    if (_weaponDic.contains(weaponData.WeaponTid))
+    if (_weaponHand.Show(weaponData.WeaponTid))
         CurrentEquipWeapon = &weaponData;
 }

@@ -2,8 +2,7 @@
 
 #include "foundation/Enums.h"
 #include "foundation/Prelude.h"
-
-#include <map>
+#include "run/ship/GunHand.h"
 
 class CharacterAttackPropertyBase;
 class CharacterInGame;
@@ -57,14 +56,13 @@ public:
 
 private:
     void CollectToonRenderers();
-    void MountGuns();
     void LoadGameSaveData();
     void SetLook(Color color, bool selected);
 
     ECharacter _characterSort;
     Ref<Animator> _animator;
     std::vector<Ref<MeshRenderer>> _toonRenderers;
-    std::map<int, Ref<SceneObject>> _weaponDic;
+    GunHand _weaponHand;
     Ref<SceneObject> _lockRepresenterRoot;
     Ref<SceneObject> _buyableRepresenter;
     Ref<SceneObject> _nonBuyableRepresenter;
