@@ -15,9 +15,8 @@ constexpr int CHANNELS = 4;
 constexpr int GUTTER = 1;
 /// The white corner of every page.
 constexpr int BLANK_SIDE = 2;
-constexpr int SHARED_PAGE_WIDTH = 2048;
-/// A shared page holds at least this many shelves of its tallest pictures.
-constexpr int LEAST_SHELVES = 7;
+/// Just short of a power of two, for which a software rasteriser would compile every shader a second time.
+constexpr int SHARED_PAGE_WIDTH = 2040;
 /// The atlas starts over once it takes more room than this many shared pages.
 constexpr int PAGE_BUDGET = 3;
 /// While the window is being dragged to a new size, the old pictures are stretched.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr GLuint WINDOW_FRAMEBUFFER = 0;
 constexpr GLsizei SCENE_SAMPLES = 4;
+/// Like the atlas's pages, no power of two.
+constexpr int SPARE_PAGE_SIDE = 3;
 constexpr Color BAR_COLOR = Color::FromHex(0x171230);
 
 /// GL takes offsets into its buffers as pointers.
@@ -83,17 +85,20 @@ void GlRenderer::SetViewport(glm::ivec2 corner, glm::ivec2 size)
 
 void GlRenderer::WarmUp()
 {
+    const auto sparePage = static_cast<int>(_pages.size());
+    CreatePage(sparePage, SPARE_PAGE_SIDE, SPARE_PAGE_SIDE);
     DrawList list;
     list.Begin({});
     for (const EPass pass : {EPass::Solid, EPass::Shadow, EPass::Blended, EPass::Overlay}) {
         list.BeginPass(pass, Mat4(1));
         Quad quad{.corners = {Vec3(0, 0, 0), Vec3(0.5F, 0, 0), Vec3(0.5F, 0.5F, 0), Vec3(0, 0.5F, 0)}};
         list.AddQuad(Mat4(1), quad);
-        quad.texture.page = 0;
-        if (pass >= EPass::Blended && !_pages.empty())
+        quad.texture.page = sparePage;
+        if (pass >= EPass::Blended)
             list.AddQuad(Mat4(1), quad);
     }
     Draw(list);
+    _pages.pop_back();
 }
 
 void GlRenderer::CreatePage(int page, int width, int height)

@@ -116,6 +116,8 @@ void MeshPainter::PaintSurface(DrawList& list, const PreparedMesh& mesh, const M
         if ((a.outCode & b.outCode & c.outCode) == 0)
             list.AddTriangle(a.index, b.index, c.index);
     }
+    // What is missing beyond a rim never shows.
+    _faceShows.push_back(0);
 }
 
 /// A face that shows runs clockwise on the screen, so the outside lies to the left of its edges.

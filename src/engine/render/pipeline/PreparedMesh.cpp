@@ -2,6 +2,7 @@
 
 #include "engine/core/GameLocal.h"
 
+#include <numeric>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -15,6 +16,10 @@ constexpr float WELD_CELLS_PER_UNIT = 4096;
 constexpr float FLAT_COSINE = 0.99999F;
 /// Faces whose normals disagree more than this are the two sides of a sheet.
 constexpr float SHEET_COSINE = -0.999F;
+
+/// An open piece whose normals, weighed by area, average to more than this length is a patch on another surface, as an
+/// eye is on a face. A flat one has 1 and a dome 0.5.
+constexpr float PATCH_FLATNESS = 0.75F;
 
 /// One face's side of an edge.
 struct HalfEdge {
@@ -45,16 +50,22 @@ std::vector<std::uint32_t> WeldedCorners(const Mesh& mesh)
     return corners;
 }
 
+/// Along the triangle's normal, and twice as long as its area.
+Vec3 AreaOf(const Mesh& mesh, std::array<std::uint16_t, 3> vertices)
+{
+    const auto point = [&](std::size_t corner) { return mesh.vertices.at(vertices[corner]).position; };
+    return glm::cross(point(1) - point(0), point(2) - point(0));
+}
+
 std::vector<PreparedMesh::Face> FacesOf(const Mesh& mesh)
 {
     std::vector<PreparedMesh::Face> faces;
     faces.reserve(mesh.indices.size() / 3);
     for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
         const std::array vertices{mesh.indices[index], mesh.indices[index + 1], mesh.indices[index + 2]};
-        const auto point = [&](std::size_t corner) { return mesh.vertices.at(vertices[corner]).position; };
-        const Vec3 area = glm::cross(point(1) - point(0), point(2) - point(0));
+        const Vec3 area = AreaOf(mesh, vertices);
         if (const float length = glm::length(area); length > 0)
-            faces.push_back({Vec4(area, -glm::dot(area, point(0))) / length, vertices});
+            faces.push_back({Vec4(area, -glm::dot(area, mesh.vertices[vertices[0]].position)) / length, vertices});
     }
     return faces;
 }
@@ -74,6 +85,34 @@ std::vector<HalfEdge> HalfEdgesOf(const PreparedMesh& prepared)
     }
     std::ranges::sort(halves, {}, &HalfEdge::edge);
     return halves;
+}
+
+/// For each face, whether the connected piece that it belongs to is a patch.
+std::vector<bool> FacesOfPatches(const PreparedMesh& prepared, const std::vector<HalfEdge>& halves)
+{
+    std::vector<std::uint32_t> joinedTo(prepared.faces.size());
+    std::iota(joinedTo.begin(), joinedTo.end(), 0);
+    const auto pieceOf = [&joinedTo](std::uint32_t face) {
+        while (joinedTo[face] != face)
+            face = joinedTo[face] = joinedTo[joinedTo[face]];
+        return face;
+    };
+    for (std::size_t index = 1; index < halves.size(); ++index) {
+        if (halves[index].edge == halves[index - 1].edge)
+            joinedTo[pieceOf(halves[index].face)] = pieceOf(halves[index - 1].face);
+    }
+
+    std::vector<Vec4> normalAndArea(joinedTo.size(), Vec4(0));
+    for (std::uint32_t face = 0; face < joinedTo.size(); ++face) {
+        const Vec3 area = AreaOf(*prepared.mesh, prepared.faces[face].vertices);
+        normalAndArea[pieceOf(face)] += Vec4(area, glm::length(area));
+    }
+    std::vector<bool> ofPatch(joinedTo.size());
+    for (std::uint32_t face = 0; face < joinedTo.size(); ++face) {
+        const Vec4 sum = normalAndArea[pieceOf(face)];
+        ofPatch[face] = glm::length(Vec3(sum)) > PATCH_FLATNESS * sum.w;
+    }
+    return ofPatch;
 }
 
 /// Where more than two faces meet, as within a two-sided sheet, each continues into the one that is most like it.
@@ -98,11 +137,14 @@ std::optional<PreparedMesh::Ridge> RidgeAt(const PreparedMesh& prepared, const H
 std::vector<PreparedMesh::Ridge> RidgesOf(const PreparedMesh& prepared)
 {
     const std::vector<HalfEdge> halves = HalfEdgesOf(prepared);
+    const std::vector<bool> ofPatch = FacesOfPatches(prepared, halves);
     std::vector<PreparedMesh::Ridge> ridges;
     for (auto first = halves.begin(); first != halves.end();) {
         const auto last =
             std::find_if(first, halves.end(), [&](const HalfEdge& half) { return half.edge != first->edge; });
         const std::span<const HalfEdge> alongEdge(first, last);
+        if (alongEdge.size() == 1 && !ofPatch[first->face])
+            ridges.push_back({first->vertices, {first->face, static_cast<std::uint32_t>(prepared.faces.size())}});
         for (const HalfEdge& half : alongEdge) {
             if (const auto ridge = half.ascending ? RidgeAt(prepared, half, alongEdge) : std::nullopt)
                 ridges.push_back(*ridge);

@@ -14,10 +14,12 @@ struct PreparedMesh {
         std::array<std::uint16_t, 3> vertices;
     };
 
-    /// A convex edge between two faces. It is part of the outline while just one of them is turned to the viewer.
+    /// A convex edge between two faces, or the rim of an open shell. It is part of the outline while just one of its
+    /// faces is turned to the viewer.
     struct Ridge {
         /// In the order in which the first face runs through them.
         std::array<std::uint16_t, 2> vertices;
+        /// At a rim the second is one past the mesh's last face.
         std::array<std::uint32_t, 2> faces;
     };
 
