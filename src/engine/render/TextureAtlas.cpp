@@ -17,6 +17,7 @@ constexpr int GUTTER = 1;
 constexpr int BLANK_SIDE = 2;
 /// Just short of a power of two, for which a software rasteriser would compile every shader a second time.
 constexpr int SHARED_PAGE_WIDTH = 2040;
+constexpr int COLUMN_WIDTH = 4;
 /// The atlas starts over once it takes more room than this many shared pages.
 constexpr int PAGE_BUDGET = 3;
 /// While the window is being dragged to a new size, the old pictures are stretched.
@@ -25,10 +26,15 @@ constexpr int FRAMES_TO_SETTLE = 10;
 /// Sprites are rasterised at their own size times a power of the square root of two.
 constexpr int SMALLEST_SIZE_STEP = -4;
 constexpr int LARGEST_SIZE_STEP = 4;
-/// No sprite is enlarged beyond this many canvas units.
+/// What is drawn larger than this many canvas units is a soft glow or a backdrop, and not worth a larger picture.
 constexpr float LARGEST_ENLARGEMENT = 280;
 
 constexpr int PATTERN_SIDE = 64;
+
+int ColumnsFor(int pixels)
+{
+    return (pixels + COLUMN_WIDTH - 1) / COLUMN_WIDTH;
+}
 
 Bitmap PremultipliedWithGutter(const Bitmap& source)
 {
@@ -95,10 +101,10 @@ TextureRegion TextureAtlas::RegionOf(const Sprite& sprite, Vec2 drawnSize)
         return own;
 
     const Vec2 stretch = glm::abs(drawnSize) / own.size;
-    const float limit = std::max(1.0F, LARGEST_ENLARGEMENT / std::max(own.size.x, own.size.y));
-    const float scale = std::min(std::max(stretch.x, stretch.y), limit);
-    // A sprite that is enlarged by less than a tenth still looks sharp.
-    const int step = Truncate<int>(std::ceil(2 * std::log2(scale) - 0.25F));
+    // Filtering copes with a sprite that is enlarged by a tenth, or reduced to a little over half.
+    const int step = Truncate<int>(std::ceil(2 * std::log2(std::max(stretch.x, stretch.y)) - 0.25F));
+    if (step == -1 || std::max(drawnSize.x, drawnSize.y) > LARGEST_ENLARGEMENT)
+        return own;
     TextureRegion region = Rasterised(sprite, std::clamp(step, SMALLEST_SIZE_STEP, LARGEST_SIZE_STEP));
     region.size = own.size;
     return region;
@@ -166,17 +172,19 @@ void TextureAtlas::Upload(IVideoDevice& device)
 
 std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
 {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        const bool fitsSnugly = room.y <= candidate.height && room.y * 3 >= candidate.height * 2;
-        return fitsSnugly && candidate.next.x + room.x <= size.x;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-        if (room.x > size.x || top + room.y > size.y)
-            return std::nullopt;
-        shelf = shelves.insert(shelf, {{0, top}, room.y});
+    const int columns = ColumnsFor(room.x);
+    Pixels best(0, size.y);
+    for (int column = 0; column * COLUMN_WIDTH + room.x <= size.x; ++column) {
+        const auto first = skyline.begin() + column;
+        if (*first >= best.y)
+            continue;
+        if (const int top = *std::max_element(first, first + columns); top < best.y)
+            best = {column, top};
     }
-    return std::exchange(shelf->next, shelf->next + Pixels(room.x, 0));
+    if (best.y + room.y > size.y)
+        return std::nullopt;
+    std::fill_n(skyline.begin() + best.x, columns, best.y + room.y);
+    return Pixels(best.x * COLUMN_WIDTH, best.y);
 }
 
 /// A large picture gets a page of its own. On a shared one it would push glyphs and frames on to the next, and a screen
@@ -195,7 +203,7 @@ TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 
 void TextureAtlas::AddPage(Pixels size)
 {
-    _pages.push_back({size, {}});
+    _pages.push_back({size, std::vector<int>(static_cast<std::size_t>(ColumnsFor(size.x)))});
     _pages.back().Reserve(Pixels(BLANK_SIDE));
     _pending.push_back({{static_cast<int>(_pages.size()) - 1, Pixels(0)}, WhiteSquare(BLANK_SIDE)});
 }

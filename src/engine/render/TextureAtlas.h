@@ -56,16 +56,12 @@ public:
 private:
     using Pixels = glm::ivec2;
 
-    /// A row of a page that takes pictures of about one height, from left to right.
-    struct Shelf {
-        Pixels next;
-        int height;
-    };
-
     struct Page {
         Pixels size;
-        std::vector<Shelf> shelves;
+        /// For each narrow column, how far down it is taken.
+        std::vector<int> skyline;
 
+        /// Takes the highest place that has the room.
         std::optional<Pixels> Reserve(Pixels room);
     };
 
