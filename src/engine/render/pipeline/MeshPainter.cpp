@@ -15,7 +15,7 @@ constexpr float LEAST_VOLUME = 1e-12F;
 constexpr float STROKE_OVERHANG = 0.55F;
 /// That side also leans towards the eye, by this share of its depth for each unit of width, or the ground would hide
 /// the outline of whatever stands on it.
-constexpr float STROKE_LEAN = 0.003F;
+constexpr float STROKE_LEAN = 0.002F;
 
 /// Draws the strokes of an outline: strips of one width on the screen, each on the left of its edge.
 class OutlinePen {
@@ -26,7 +26,7 @@ public:
     {
     }
 
-    void Stroke(const Vec4& from, const Vec4& to, DrawVertex::Bytes color) const
+    void Stroke(const Vec4& from, const Vec4& to, DrawVertex::Bytes color, bool leans) const
     {
         if (from.w <= 0 || to.w <= 0 || (OutCode(from) & OutCode(to)) != 0)
             return;
@@ -37,10 +37,11 @@ public:
 
         const Vec2 outwards = Vec2(-span.y, span.x) / length;
         const Vec2 overhang = span * (STROKE_OVERHANG / length);
+        const float lean = leans ? _lean : 0;
         const std::uint32_t first = _list.AddVertex(from, color);
         _list.AddVertex(to, color);
-        _list.AddVertex(to + Vec4((outwards + overhang) * _width * to.w, _lean, 0), color);
-        _list.AddVertex(from + Vec4((outwards - overhang) * _width * from.w, _lean, 0), color);
+        _list.AddVertex(to + Vec4((outwards + overhang) * _width * to.w, lean, 0), color);
+        _list.AddVertex(from + Vec4((outwards - overhang) * _width * from.w, lean, 0), color);
         _list.AddQuadrilateral(first);
     }
 
@@ -131,7 +132,9 @@ void MeshPainter::PaintOutline(CameraView& view, const PreparedMesh& mesh, const
         const std::size_t start = (_faceShows[ridge.faces[0]] != 0) == mirrored ? 1 : 0;
         const Vec4 from = toClip * Vec4(mesh.Point(ridge.vertices[start]), 1);
         const Vec4 to = toClip * Vec4(mesh.Point(ridge.vertices[1 - start]), 1);
-        pen.Stroke(from, to, shader.ShadeOutline(from.w));
+        // Most rims are sunk into another piece, through which a leaning stroke would show.
+        const bool isRim = ridge.faces[1] == mesh.faces.size();
+        pen.Stroke(from, to, shader.ShadeOutline(from.w), !isRim);
     }
 }
 
