@@ -40,6 +40,7 @@ void BuildShipBullet(SceneObject& bullet, const ShipBulletLook& look)
 void RegisterBullets()
 {
     for (const ShipBulletLook& look : SHIP_BULLETS) {
+        PrepareSprite(look.sprite);
         Resources::RegisterTemplate(fmt::format("Obj/Bullet/Bullet_{}", NameOf(look.owner)),
                                     [&look](SceneObject& bullet) { BuildShipBullet(bullet, look); });
     }

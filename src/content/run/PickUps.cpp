@@ -78,6 +78,7 @@ void BuildPickUp(SceneObject& item, const TokenLook& look)
 void RegisterPickUps()
 {
     for (const TokenLook& look : TOKENS) {
+        PrepareSprite(look.icon);
         Resources::RegisterTemplate(fmt::format("{}/{}", ItemObjectPool::FOLDER, NameOf(look.kind)),
                                     [&look](SceneObject& item) { BuildPickUp(item, look); });
     }

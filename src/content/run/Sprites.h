@@ -3,6 +3,7 @@
 #include "content/models/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Billboard.h"
+#include "engine/render/TextureAtlas.h"
 #include "foundation/Prelude.h"
 
 /// Pictures in the field: icons, glows and decals.
@@ -17,7 +18,15 @@ inline constexpr std::string_view PUFF = "Fx/puff";
 inline constexpr std::string_view RING = "Fx/ring";
 inline constexpr std::string_view AURA = "Fx/aura";
 inline constexpr std::string_view FAN = "Fx/fan";
+inline constexpr std::array ALL{GLOW, RAYS, SPARKLE, FLASH, PUFF, RING, AURA, FAN};
 } // namespace FxSprite
+
+/// Has the picture decoded while the game is starting, and not when it first shows in a run.
+inline void PrepareSprite(std::string_view path)
+{
+    if (const Sprite* sprite = Resources::Load<Sprite>(path))
+        TextureAtlas::Current().Prepare(*sprite);
+}
 
 inline Material SpriteMaterial(std::string_view sprite, Color tint = {})
 {

@@ -17,6 +17,8 @@ constexpr int GUTTER = 1;
 constexpr int BLANK_SIDE = 2;
 /// Just short of a power of two, for which a software rasteriser would compile every shader a second time.
 constexpr int SHARED_PAGE_WIDTH = 2040;
+/// A shared page holds at least this many of its largest pictures.
+constexpr int LEAST_PICTURES = 24;
 constexpr int COLUMN_WIDTH = 4;
 /// The atlas starts over once it takes more room than this many shared pages.
 constexpr int PAGE_BUDGET = 3;
@@ -30,6 +32,11 @@ constexpr int LARGEST_SIZE_STEP = 4;
 constexpr float LARGEST_ENLARGEMENT = 280;
 
 constexpr int PATTERN_SIDE = 64;
+
+std::int64_t AreaOf(glm::ivec2 size)
+{
+    return std::int64_t{size.x} * size.y;
+}
 
 int ColumnsFor(int pixels)
 {
@@ -157,6 +164,8 @@ void TextureAtlas::BeginFrame()
     _framesAtScreenSize = resized ? 0 : std::min(_framesAtScreenSize + 1, FRAMES_TO_SETTLE);
     if (IsOverfull() || (_density != Screen::PixelsPerUnit() && _framesAtScreenSize == FRAMES_TO_SETTLE))
         StartOver();
+    else if (_prepared < _toPrepare.size())
+        RegionOf(*_toPrepare[_prepared++]);
 }
 
 void TextureAtlas::Upload(IVideoDevice& device)
@@ -192,7 +201,7 @@ std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
 TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 {
     const Pixels shared = SharedPageSize();
-    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / LEAST_SHELVES;
+    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / 2 || AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
     for (std::size_t page = 0; page < _pages.size() && !needsOwnPage; ++page) {
         if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
             return {static_cast<int>(page), *corner};
@@ -216,18 +225,18 @@ TextureAtlas::Pixels TextureAtlas::SharedPageSize() const
 
 bool TextureAtlas::IsOverfull() const
 {
-    const auto area = [](Pixels size) { return std::int64_t{size.x} * size.y; };
     std::int64_t used = 0;
     for (const Page& page : _pages)
-        used += area(page.size);
-    return used > PAGE_BUDGET * area(SharedPageSize());
+        used += AreaOf(page.size);
+    return used > PAGE_BUDGET * AreaOf(SharedPageSize());
 }
 
 void TextureAtlas::StartOver()
 {
-    const int next = _generation + 1;
-    *this = TextureAtlas();
-    _generation = next;
+    TextureAtlas fresh;
+    fresh._generation = _generation + 1;
+    fresh._toPrepare = std::move(_toPrepare);
+    *this = std::move(fresh);
 }
 
 } // namespace Engine

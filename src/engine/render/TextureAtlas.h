@@ -36,6 +36,8 @@ public:
     /// generation are void.
     int Generation() const { return _generation; }
 
+    /// Has the sprite decoded ahead of its first use, one such in each frame, so that it holds up no frame in play.
+    void Prepare(const Sprite& sprite) { _toPrepare.push_back(&sprite); }
     /// Decoded at first use.
     TextureRegion RegionOf(const Sprite& sprite);
     /// As above, and sharp when stretched to `drawnSize` canvas units; the region's size stays the sprite's own.
@@ -90,6 +92,8 @@ private:
     std::size_t _pagesOnDevice = 0;
     std::vector<PendingBitmap> _pending;
     std::map<std::pair<const Sprite*, int>, TextureRegion> _sprites;
+    std::vector<const Sprite*> _toPrepare;
+    std::size_t _prepared = 0;
     std::optional<TextureRegion> _glow;
     std::optional<TextureRegion> _pulse;
 };
