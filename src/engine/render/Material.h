@@ -11,6 +11,7 @@ namespace Engine {
 /// How a surface is coloured. Light and fog are worked out at the vertices, so a large surface needs a few of them.
 enum class EShader {
     /// Vertex colour times "_Color" in soft-edged bands: a tinted shade, the colour itself and a highlight.
+    /// Below TOON_NEUTRAL it dims into a violet dusk.
     Toon,
     /// Vertex colour times "_MainColor", lit evenly, fading into "_FogColor" with distance.
     Block,

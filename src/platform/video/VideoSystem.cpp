@@ -26,14 +26,16 @@ VideoSystem::VideoSystem(EOutput output)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
         // Wayland cannot be there, and its library would say so on stderr.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
-    if (FellBackToNoDisplay()) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && !FellBackToNoDisplay())
+        return;
+
+    const std::string reason = started ? "none was found" : SDL_GetError();
+    if (started)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names a working one");
-    }
+    throw std::runtime_error("cannot open a display (" + reason + "); check DISPLAY or WAYLAND_DISPLAY");
 }
 
 VideoSystem::~VideoSystem()

@@ -18,7 +18,7 @@ using namespace Engine;
 namespace {
 
 constexpr Color SKY = Color::FromHex(0x0000C8);
-constexpr Color RED = Color::FromHex(0xC80000);
+constexpr Color RED = Color::FromHex(0xFF0000);
 constexpr Color GREEN = Color::FromHex(0x00C800);
 
 MATCHER_P(LooksLike, color, "")
@@ -70,7 +70,7 @@ TEST_F(OffscreenVideoTest, SolidsTakeTheirMaterialsAndHideWhatIsBehindThem)
     Draw();
 
     EXPECT_THAT(PixelOf({0, 0, 10}), LooksLike(RED));
-    EXPECT_THAT(PixelOf({0, 2, 9.5F}), LooksLike(Color{} * 0.5F));
+    EXPECT_THAT(PixelOf({0, 2, 9.5F}), LooksLike(Color::FromHex(0x9493BF))) << "half dimmed, into dusk";
     EXPECT_THAT(PixelOf({0, -1.5F, 10}), LooksLike(GREEN));
     EXPECT_THAT(PixelOf({6, 0, 45}), LooksLike(RED));
     EXPECT_THAT(PixelAt({0, 959}), LooksLike(GREEN));
@@ -133,7 +133,7 @@ TEST_F(OffscreenVideoTest, WhatIsSeeThroughBlendsFromFarToNearAndStaysBehindSoli
 TEST_F(OffscreenVideoTest, ScreenQuadsAreUprightAndClipped)
 {
     TextureAtlas& atlas = TextureAtlas::Current();
-    const TextureRegion redOverGreen = atlas.Add({1, 2, {200, 0, 0, 255, 0, 200, 0, 255}});
+    const TextureRegion redOverGreen = atlas.Add({1, 2, {255, 0, 0, 255, 0, 200, 0, 255}});
     DrawList list;
     list.Begin(SKY);
     list.BeginScreenPass();
