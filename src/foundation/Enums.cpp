@@ -19,7 +19,8 @@ std::string_view NameIn(const std::array<const char*, Count>& names, decltype(Fi
 
 std::string_view NameOf(ECharacter value)
 {
-    static constexpr std::array NAMES{"Shering", "MingMing", "MiMi", "MingKu", "Lucia", "ChaCha", "Aska", "BoomShaka", "None"};
+    static constexpr std::array NAMES{"Shering", "MingMing", "MiMi",      "MingKu", "Lucia",
+                                      "ChaCha",  "Aska",     "BoomShaka", "None"};
     return NameIn<ECharacter::Shering, ECharacter::None>(NAMES, value);
 }
 
@@ -37,7 +38,51 @@ std::string_view NameOf(EItem value)
 
 std::string_view NameOf(EObstacle value)
 {
-    static constexpr std::array NAMES{"Start", "Line", "Block", "BlockType01", "BlockType02", "BlockType03", "BlockType04", "BlockType05", "BlockType06", "BlockType07", "BlockType08", "BlockType09", "BlockType10", "BlockType11", "BlockType12", "BlockType13", "BlockType14", "BlockType15", "BlockType16", "BlockTypeMove01", "BlockTypeMove02", "BlockTypeMove03", "BlockTypeMove04", "BlockTypeMove05", "BlockTypeMove06", "BlockTypeMove07", "BlockTypeMove08", "BlockTypeMove09", "BlockTypeMove10", "BlockTypeMove11", "BlockTypeMove12", "BlockTypeMove13", "BlockTypeMove14", "BlockTypeMove15", "BlockTypeMove16", "BlockTypeMove17", "BlockTypeMove18", "BlockTypeMove19", "BlockTypeMove20", "BlockTypeMove21", "BlockTypeMove22", "BlockTypeMove23", "BlockTypeMove24", "BlockTypeMove25", "Count"};
+    static constexpr std::array NAMES{"Start",
+                                      "Line",
+                                      "Block",
+                                      "BlockType01",
+                                      "BlockType02",
+                                      "BlockType03",
+                                      "BlockType04",
+                                      "BlockType05",
+                                      "BlockType06",
+                                      "BlockType07",
+                                      "BlockType08",
+                                      "BlockType09",
+                                      "BlockType10",
+                                      "BlockType11",
+                                      "BlockType12",
+                                      "BlockType13",
+                                      "BlockType14",
+                                      "BlockType15",
+                                      "BlockType16",
+                                      "BlockTypeMove01",
+                                      "BlockTypeMove02",
+                                      "BlockTypeMove03",
+                                      "BlockTypeMove04",
+                                      "BlockTypeMove05",
+                                      "BlockTypeMove06",
+                                      "BlockTypeMove07",
+                                      "BlockTypeMove08",
+                                      "BlockTypeMove09",
+                                      "BlockTypeMove10",
+                                      "BlockTypeMove11",
+                                      "BlockTypeMove12",
+                                      "BlockTypeMove13",
+                                      "BlockTypeMove14",
+                                      "BlockTypeMove15",
+                                      "BlockTypeMove16",
+                                      "BlockTypeMove17",
+                                      "BlockTypeMove18",
+                                      "BlockTypeMove19",
+                                      "BlockTypeMove20",
+                                      "BlockTypeMove21",
+                                      "BlockTypeMove22",
+                                      "BlockTypeMove23",
+                                      "BlockTypeMove24",
+                                      "BlockTypeMove25",
+                                      "Count"};
     return NameIn<EObstacle::Start, EObstacle::Count>(NAMES, value);
 }
 
@@ -55,19 +100,55 @@ std::string_view NameOf(EHitEffect value)
 
 std::string_view NameOf(EPopup value)
 {
-    static constexpr std::array NAMES{"OneButtonTitlePopup", "OneButtonNoTitlePopup", "TwoButtonTitlePopup", "ZeltoGameRewardPopup", "DragonFruitsPopup"};
+    static constexpr std::array NAMES{"OneButtonTitlePopup", "OneButtonNoTitlePopup", "TwoButtonTitlePopup",
+                                      "ZeltoGameRewardPopup", "DragonFruitsPopup"};
     return NameIn<EPopup::OneButtonTitlePopup, EPopup::DragonFruitsPopup>(NAMES, value);
 }
 
 std::string_view NameOf(ELanguage value)
 {
-    static constexpr std::array NAMES{"Kor", "Jpn", "Eng", "Fra", "Ity", "Ger", "Spn", "Chn_Ga", "Chn_Bu", "Ind", "Por", "Rus", "Thi", "Tur", "Ara", "Count"};
+    static constexpr std::array NAMES{"Kor",    "Jpn", "Eng", "Fra", "Ity", "Ger", "Spn", "Chn_Ga",
+                                      "Chn_Bu", "Ind", "Por", "Rus", "Thi", "Tur", "Ara", "Count"};
     return NameIn<ELanguage::Kor, ELanguage::Count>(NAMES, value);
 }
 
 std::string_view NameOf(EEventKey value)
 {
-    static constexpr std::array NAMES{"ScoreArchive1M", "ScoreArchive10M", "ScoreArchive100M", "ScoreArchive1B", "ScoreArchive10B", "ScoreArchive100B", "ScoreArchive1T", "InGameCashCharUnlock", "Reserved8", "GoToFaceBook", "Reserved10", "Reserved11", "Reserved12", "Reserved13", "Reserved14", "RewardADStart", "RewardADEnd", "FirstOpenGoogle", "FirstOpenApple", "BeginPlayStatistics", "TotalPlayTime", "LaunchAppCount", "GameStartCount", "ReachDifficulty", "UpgradePower", "UpgradeSpeed", "UnlockGun", "InterstitialADImpression", "RewardADImpression", "ExtraStageStartCount", "GettingDragonFruitsCount", "Reserved31", "Reserved32", "UnlockDragonWithPoint", "EndPlayStatistics"};
+    static constexpr std::array NAMES{"ScoreArchive1M",
+                                      "ScoreArchive10M",
+                                      "ScoreArchive100M",
+                                      "ScoreArchive1B",
+                                      "ScoreArchive10B",
+                                      "ScoreArchive100B",
+                                      "ScoreArchive1T",
+                                      "InGameCashCharUnlock",
+                                      "Reserved8",
+                                      "GoToFaceBook",
+                                      "Reserved10",
+                                      "Reserved11",
+                                      "Reserved12",
+                                      "Reserved13",
+                                      "Reserved14",
+                                      "RewardADStart",
+                                      "RewardADEnd",
+                                      "FirstOpenGoogle",
+                                      "FirstOpenApple",
+                                      "BeginPlayStatistics",
+                                      "TotalPlayTime",
+                                      "LaunchAppCount",
+                                      "GameStartCount",
+                                      "ReachDifficulty",
+                                      "UpgradePower",
+                                      "UpgradeSpeed",
+                                      "UnlockGun",
+                                      "InterstitialADImpression",
+                                      "RewardADImpression",
+                                      "ExtraStageStartCount",
+                                      "GettingDragonFruitsCount",
+                                      "Reserved31",
+                                      "Reserved32",
+                                      "UnlockDragonWithPoint",
+                                      "EndPlayStatistics"};
     return NameIn<EEventKey::ScoreArchive1M, EEventKey::EndPlayStatistics>(NAMES, value);
 }
 

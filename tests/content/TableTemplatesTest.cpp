@@ -24,7 +24,8 @@ TEST_F(TableTemplatesTest, EveryTemplateThatATableNamesIsRegistered)
     for (const CharacterTable& character : CharacterTable::dicTable())
         paths.insert(character.CharacterShotPrefab);
     for (const Dragon& dragon : Dragon::dicTable())
-        paths.insert({"Dragon/" + dragon.ModelPrefabPath, "Obj/Bullet/" + dragon.ShotNormalPrefab, "Obj/Bullet/" + dragon.ShotCriticalPrefab});
+        paths.insert({"Dragon/" + dragon.ModelPrefabPath, "Obj/Bullet/" + dragon.ShotNormalPrefab,
+                      "Obj/Bullet/" + dragon.ShotCriticalPrefab});
 
     const auto addRowsOf = [&paths](const BalanceLevel& level) {
         for (const int kind : level.GenBlockList)

@@ -18,7 +18,9 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             driver->Step();
             const float muzzle = Pet(EMBER).Object().Child("FirePoint").Position().z;
-            const auto isAtMuzzle = [muzzle](const Bullet* shot) { return std::abs(shot->Object().Position().z - muzzle) < 0.01F; };
+            const auto isAtMuzzle = [muzzle](const Bullet* shot) {
+                return std::abs(shot->Object().Position().z - muzzle) < 0.01F;
+            };
             shots += std::ranges::any_of(EmberShots(), isAtMuzzle) ? 1 : 0;
         }
         return shots;

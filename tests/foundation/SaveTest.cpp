@@ -45,9 +45,12 @@ TEST_F(SaveTest, AFreshSaveIsStoredInItsExactFormByTheFirstChange)
 
     Saves().Save();
     const auto character = [](int sort, bool locked) {
-        return fmt::format(R"({{"CharSort":{},"UnlockedWeaponTidList":[],"LockFlag":{},"EquipWeapon":-1}})", sort, locked);
+        return fmt::format(R"({{"CharSort":{},"UnlockedWeaponTidList":[],"LockFlag":{},"EquipWeapon":-1}})", sort,
+                           locked);
     };
-    const std::string characters = fmt::format("{},{},{},{},{},{},{},{}", character(1, true), character(2, true), character(4, false), character(3, true), character(5, false), character(6, true), character(7, true), character(8, true));
+    const std::string characters = fmt::format("{},{},{},{},{},{},{},{}", character(1, true), character(2, true),
+                                               character(4, false), character(3, true), character(5, false),
+                                               character(6, true), character(7, true), character(8, true));
     EXPECT_EQ(StoredText(),
               R"({"NoAD":true,"ReviewRequest":false,"AccumScore":0,"MaxScore":0,"AttackSpeedLevel":1,)"
               R"("AttackDamageLevel":1,"SoundEffectEnableFlag":true,"BGMEnableFlag":true,"CharacterInfoList":[)" +
@@ -146,7 +149,8 @@ TEST_F(SaveTest, WhatIsPricedBelowZeroOnThePlatformIsOwnedOnce)
         host.platform = platform;
         Restart();
         StartFoundation();
-        ReplaceTable<WeaponTable>({"1,,3,,,,0,0,0,0,,0,,0,-1,5,0,1,1,0,0,0,0", "2,,3,,,,0,0,0,0,,0,,0,5,-1,0,1,1,0,0,0,0"});
+        ReplaceTable<WeaponTable>(
+            {"1,,3,,,,0,0,0,0,,0,,0,-1,5,0,1,1,0,0,0,0", "2,,3,,,,0,0,0,0,,0,,0,5,-1,0,1,1,0,0,0,0"});
         ReplaceTable<Dragon>({"9,,,,,,1,,,0,,,,1,2,3,4,5,6,7,8,9,10"});
         Saves().Init();
 
@@ -169,7 +173,8 @@ TEST_F(SaveTest, ValuesOutOfRangeAreBroughtBack)
         {R"("DailyExtraModeTryCount":-9)", R"("DailyExtraModeTryCount":0,)"},
         {R"("SavedCharacterShowIndexOffset":4)", R"("SavedCharacterShowIndexOffset":3,)"},
         {R"("SavedCharacterShowIndexOffset":-5)", R"("SavedCharacterShowIndexOffset":-4,)"},
-        {R"("LanguageChangedFlag":true,"SavedLanguageSort":15)", R"("LanguageChangedFlag":false,"SavedLanguageSort":2,)"},
+        {R"("LanguageChangedFlag":true,"SavedLanguageSort":15)",
+         R"("LanguageChangedFlag":false,"SavedLanguageSort":2,)"},
         {R"("LastFacebookReward":"yesterday")", R"("LastFacebookReward":"",)"},
         {R"("RewardRecivedDataByZeltoLink":{"RewardRecivedEverFlag":true})", R"("RewardRecivedEverFlag":false,)"},
         {R"("CharacterInfoList":[{"CharSort":1,"EquipWeapon":1005}])", R"("EquipWeapon":-1},{"CharSort":2,)"},
@@ -179,7 +184,8 @@ TEST_F(SaveTest, ValuesOutOfRangeAreBroughtBack)
         {R"("DragonDataList":[{"dragonDBIndex":1,"status":[-1,1,2,3]}])", R"("dragonDBIndex":1,"status":[0,1,2],)"},
         {R"("DragonDataList":[{"dragonDBIndex":1,"status":[1,99,1]}])", R"("dragonDBIndex":1,"status":[1,2,1],)"},
         {R"("DragonDataList":[{"dragonDBIndex":1,"dataInitTicks":-9223372036854775808}])", R"("dataInitTicks":0,)"},
-        {R"("DragonDataList":[{"dragonDBIndex":1,"unlock":true},{"dragonDBIndex":1}])", R"("unlock":true},{"dragonDBIndex":2,)"},
+        {R"("DragonDataList":[{"dragonDBIndex":1,"unlock":true},{"dragonDBIndex":1}])",
+         R"("unlock":true},{"dragonDBIndex":2,)"},
     };
     ReplaceTable<Dragon_Power>({"1,1,1", "2,2,1"});
     for (const auto& [members, repaired] : cases) {
@@ -244,7 +250,9 @@ TEST_F(SaveTest, RestoringRefusesWhatIsNoRecord)
 TEST_F(SaveTest, RestoringRepairsTheRecordBeforeTheGameReadsIt)
 {
     std::vector<std::string> steps;
-    GameHooks::Instance().SaveRestored = [&steps] { steps.push_back(fmt::format("level {}", Saved().AttackSpeedLevel)); };
+    GameHooks::Instance().SaveRestored = [&steps] {
+        steps.push_back(fmt::format("level {}", Saved().AttackSpeedLevel));
+    };
 
     EXPECT_TRUE(Saves().SetSaveDataFromString(R"({"AttackSpeedLevel":80})", [&steps] { steps.emplace_back("end"); }));
     EXPECT_THAT(steps, ElementsAre("level 50", "end"));
@@ -268,7 +276,8 @@ TEST_F(SaveTest, AResetKeepsOnlyTheLanguageNumberAndWithdrawsConsent)
 
 TEST_F(SaveTest, FruitStaysInRangeAndIsShownUpTo999)
 {
-    const std::pair<int, const char*> steps[] = {{3, "3"}, {-5, "0"}, {999, "999"}, {1, "999+"}, {std::numeric_limits<int>::max(), "999+"}};
+    const std::pair<int, const char*> steps[] = {
+        {3, "3"}, {-5, "0"}, {999, "999"}, {1, "999+"}, {std::numeric_limits<int>::max(), "999+"}};
     for (const auto& [added, shown] : steps) {
         Saves().AddDragonFruit(added);
         EXPECT_EQ(Stored().DragonFruitUIText(), shown);

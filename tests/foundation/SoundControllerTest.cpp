@@ -57,7 +57,8 @@ protected:
 
 TEST_F(SoundControllerTest, ATrackDoesNotStartOverAndUnplayableRowsAreSilent)
 {
-    ReplaceTable<BGMSoundTable>({"lobby,Sound/BGM_MainScene,0.5", "quiet,Sound/BGM_InGameBattleScene,0.01", "lost,Sound/None,1"});
+    ReplaceTable<BGMSoundTable>(
+        {"lobby,Sound/BGM_MainScene,0.5", "quiet,Sound/BGM_InGameBattleScene,0.01", "lost,Sound/None,1"});
     for (const char* key : {"lobby", "lobby", "quiet", "lost", "unknown"})
         Sound().PlayBGM(key);
     Sound().PlaySoundEffect("unknown");

@@ -29,7 +29,8 @@ TEST_F(TextTableTest, SplitsFields)
 
 TEST_F(TextTableTest, ConvertsEachColumnTypeAndKeepsFileOrder)
 {
-    ReplaceTable<BalanceTable>({" +7 ,-1,1.5,2,3,4,5,6,7,8,9,255,128,0,3,4|5|19,2,surplus", "2,10,1,2,3,4,5,6,7,8,9,0,0,0,3,,0"});
+    ReplaceTable<BalanceTable>(
+        {" +7 ,-1,1.5,2,3,4,5,6,7,8,9,255,128,0,3,4|5|19,2,surplus", "2,10,1,2,3,4,5,6,7,8,9,0,0,0,3,,0"});
 
     const BalanceTable& first = *BalanceTable::dicTable().begin();
     EXPECT_EQ(first.TID, 7);
@@ -60,9 +61,8 @@ TEST_F(TextTableTest, AMalformedTableIsNamedOnStderrAndLeavesTheOldRows)
         {TableText({"a,f,1,0.5,0,1"}) + "\na,g,1,0.5,0,1\r\n", "line 7, column 1"},
     };
     for (const auto& malformed : cases) {
-        const std::string message = StderrOf([&] {
-            EXPECT_FALSE(EffectSoundTable::LoadFile([&](const std::string&) { return malformed.first; }));
-        });
+        const std::string message = StderrOf(
+            [&] { EXPECT_FALSE(EffectSoundTable::LoadFile([&](const std::string&) { return malformed.first; })); });
         EXPECT_THAT(message, HasSubstr(std::string("Table/EffectSoundTable: ") + malformed.second));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1);
         EXPECT_EQ(EffectSoundTable::Get("a"), nullptr);
@@ -77,7 +77,8 @@ TEST_F(TextTableTest, TheLoaderStopsAtTheFirstMissingTable)
         return path == "Table/GameText" ? std::nullopt : Resources::LoadText(path);
     };
 
-    EXPECT_THAT(StderrOf([&] { EXPECT_FALSE(GameDataGenerator::Initialize(withoutTexts)); }), HasSubstr("Table/GameText"));
+    EXPECT_THAT(StderrOf([&] { EXPECT_FALSE(GameDataGenerator::Initialize(withoutTexts)); }),
+                HasSubstr("Table/GameText"));
     EXPECT_FALSE(BalanceTable::dicTable().empty());
     EXPECT_TRUE(AchivementTable::dicTable().empty());
     EXPECT_EQ(GameFactor::ConstantTable(), nullptr);
@@ -95,7 +96,8 @@ TEST_F(TextTableTest, AnEntryCostsWhatTheLastStepBeforeItSays)
 
 TEST_F(TextTableTest, ExtraCategoriesComeInOrderOfTheirFirstRows)
 {
-    ReplaceTable<Extra_BalanceTable>({"9,5,-1,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1", "2,3,-1,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1", "4,5,10,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1"});
+    ReplaceTable<Extra_BalanceTable>({"9,5,-1,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1", "2,3,-1,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1",
+                                      "4,5,10,1,1,1,1,0,1,1,1,1,0,0,0,3,4,1"});
 
     EXPECT_THAT(GetExtraBalanceCategoryList(), ElementsAre(5, 3));
     EXPECT_THAT(GetExtraBalanceTableList(5), ElementsAre(Extra_BalanceTable::Get(9), Extra_BalanceTable::Get(4)));

@@ -1,5 +1,5 @@
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/text/CustomStringInteger.h"
@@ -13,8 +13,28 @@ namespace {
 
 TEST(NumberTextTest, ShortNumbersAreCutOffAndServedFromTheCache)
 {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {-5, "0"}, {0, "0"}, {99, "99"}, {999, "999"}, {1000, "1K"}, {1050, "1K"}, {1500, "1.5K"}, {10'000, "10K"}, {10'100, "10.1K"}, {12'345, "12.3K"}, {99'999, "99.9K"}, {100'000, "100K"}, {123'456, "123K"}, {999'999, "999K"}, {1'300'000, "1.3M"}, {1'309'999, "1.3M"}, {99'999'999, "99.9M"}, {1'999'999'999, "1.9B"}, {1'000'000'000'000, "1T"}, {999'999'999'999'999, "999T"}, {1'000'000'000'000'000, "1000T"}, {std::numeric_limits<std::int64_t>::max(), "1000T"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-5, "0"},
+                                                          {0, "0"},
+                                                          {99, "99"},
+                                                          {999, "999"},
+                                                          {1000, "1K"},
+                                                          {1050, "1K"},
+                                                          {1500, "1.5K"},
+                                                          {10'000, "10K"},
+                                                          {10'100, "10.1K"},
+                                                          {12'345, "12.3K"},
+                                                          {99'999, "99.9K"},
+                                                          {100'000, "100K"},
+                                                          {123'456, "123K"},
+                                                          {999'999, "999K"},
+                                                          {1'300'000, "1.3M"},
+                                                          {1'309'999, "1.3M"},
+                                                          {99'999'999, "99.9M"},
+                                                          {1'999'999'999, "1.9B"},
+                                                          {1'000'000'000'000, "1T"},
+                                                          {999'999'999'999'999, "999T"},
+                                                          {1'000'000'000'000'000, "1000T"},
+                                                          {std::numeric_limits<std::int64_t>::max(), "1000T"}};
 
     FrameWork::CustomStringInteger formatter;
     const std::string& first = formatter.GetStringInteger(12'300);
@@ -25,9 +45,13 @@ TEST(NumberTextTest, ShortNumbersAreCutOffAndServedFromTheCache)
 
 TEST(NumberTextTest, WritesGroupedIntegersAndShortestFloats)
 {
-    for (const auto& [number, text] : {std::pair{999, "999"}, {-5, "-5"}, {1'234'567, "1,234,567"}, {std::numeric_limits<int>::min(), "-2,147,483,648"}})
+    for (const auto& [number, text] : {std::pair{999, "999"},
+                                       {-5, "-5"},
+                                       {1'234'567, "1,234,567"},
+                                       {std::numeric_limits<int>::min(), "-2,147,483,648"}})
         EXPECT_EQ(Generic::Extension::ToNumberString(number), text);
-    for (const auto& [number, text] : {std::pair{0.0F, "0"}, {31.0F, "31"}, {0.1F, "0.1"}, {1 / 3.0F, "0.3333333"}, {12'345'678.0F, "1.234568E+07"}})
+    for (const auto& [number, text] :
+         {std::pair{0.0F, "0"}, {31.0F, "31"}, {0.1F, "0.1"}, {1 / 3.0F, "0.3333333"}, {12'345'678.0F, "1.234568E+07"}})
         EXPECT_EQ(FloatText(number), text);
 }
 
@@ -48,7 +72,8 @@ class GameTextManagerTest : public FoundationTest {
 protected:
     GameTextManagerTest()
     {
-        ReplaceTable<GameText>({"hi,ko,ja,en,fr,it,de,es,zh,tw,id,pt,ru,th,tr,ar", R"(bye,a\nb,-,"so, long",-,-,-,-,-,-,-,-,-,-,-,-)"});
+        ReplaceTable<GameText>(
+            {"hi,ko,ja,en,fr,it,de,es,zh,tw,id,pt,ru,th,tr,ar", R"(bye,a\nb,-,"so, long",-,-,-,-,-,-,-,-,-,-,-,-)"});
     }
 
     template <typename T>

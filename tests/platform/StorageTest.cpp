@@ -53,7 +53,8 @@ TEST_F(StorageTest, AFolderServesOneGameAtATime)
     const std::string path = root + "/other";
     {
         const DataFolder held(path);
-        EXPECT_THAT([&] { const DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("another running copy")));
+        EXPECT_THAT([&] { const DataFolder second(path); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another running copy")));
     }
     EXPECT_NO_THROW(const DataFolder released(path));
 }
@@ -67,7 +68,8 @@ TEST_F(StorageTest, AnUnusableFolderIsRefusedByName)
 
 TEST_F(StorageTest, TheLastCommitIsOnDiskAfterAFlushOrAnExit)
 {
-    const SettingsMap settings{{"save", "{\"a\":\"코르바니\"}\n"}, {"digits", "12"}, {"", ""}, {"least", std::numeric_limits<int>::min()}};
+    const SettingsMap settings{
+        {"save", "{\"a\":\"코르바니\"}\n"}, {"digits", "12"}, {"", ""}, {"least", std::numeric_limits<int>::min()}};
     {
         SettingsFile store(folder);
         EXPECT_TRUE(store.Load().empty());
@@ -82,7 +84,8 @@ TEST_F(StorageTest, TheLastCommitIsOnDiskAfterAFlushOrAnExit)
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace)
 {
-    const char* const damages[] = {"", R"({"points": 2)", "[2]", R"({"points": 2.5})", R"({"points": 4294967298})", "\xff"};
+    const char* const damages[] = {"",    R"({"points": 2)", "[2]", R"({"points": 2.5})", R"({"points": 4294967298})",
+                                   "\xff"};
     for (const char* damage : damages) {
         SCOPED_TRACE(damage);
         Store(Points(1));

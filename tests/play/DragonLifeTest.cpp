@@ -126,7 +126,10 @@ protected:
 
 TEST_F(DragonLifeTest, FromItsSleepToASecondDragonAndThroughARestart)
 {
-    Play([](SaveData& save) { save.DragonFruitCount = SPARE_FRUIT; save.AccumScore = static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point); });
+    Play([](SaveData& save) {
+        save.DragonFruitCount = SPARE_FRUIT;
+        save.AccumScore = static_cast<std::int64_t>(Dragon::Get(FROST)->Price_Point);
+    });
     SleepUntilWoken();
     TakeTheDailyFruitOnce();
     LevelUpWithAReroll();

@@ -10,7 +10,11 @@
 
 namespace {
 
-using namespace testing;
+using testing::Each;
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pointwise;
+using testing::SizeIs;
 
 class Attacks : public FieldTest {
 protected:

@@ -7,7 +7,12 @@
 
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
 
 class Blocks : public FieldTest {
 protected:

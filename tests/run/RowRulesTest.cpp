@@ -9,7 +9,15 @@
 
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
 
 class RowDraws : public EngineTest {
 protected:

@@ -10,7 +10,14 @@
 
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Ne;
+using testing::Not;
 
 class Waves : public FieldTest {
 protected:

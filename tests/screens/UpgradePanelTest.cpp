@@ -97,8 +97,10 @@ TEST_F(Upgrades, TheDragonMarkNeedsFruitForALevelOrPointsForADragonNotYetOwned)
         bool owned;
         bool marked;
     };
-    for (const Case& wealth : {Case{fruit - 1, price - 1, false, false}, {fruit, 0, false, true},
-                               {0, price, false, true}, {0, price, true, false}}) {
+    for (const Case& wealth : {Case{fruit - 1, price - 1, false, false},
+                               {fruit, 0, false, true},
+                               {0, price, false, true},
+                               {0, price, true, false}}) {
         Restore([&wealth](SaveData& save) {
             save.DragonFruitCount = wealth.fruit;
             save.AccumScore = wealth.points;

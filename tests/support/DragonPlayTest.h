@@ -34,7 +34,9 @@ protected:
     /// The gains that the stat rows show.
     static Levels ShownGains()
     {
-        const auto gainOf = [](const std::string& row) { return std::stoi(TextAt("#DragonUI/Panel_Info/" + row + "/Result")); };
+        const auto gainOf = [](const std::string& row) {
+            return std::stoi(TextAt("#DragonUI/Panel_Info/" + row + "/Result"));
+        };
         return {gainOf("Speed"), gainOf("Power"), gainOf("Critical")};
     }
 

@@ -17,7 +17,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr float USUAL_PATIENCE = 30;
 
-template <class Number> std::optional<Number> ParseNumber(std::string_view text)
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text)
 {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -64,7 +65,8 @@ public:
 
     Vec2 Point() { return {Number(), Number()}; }
 
-    template <class T> T OneOf(const std::map<std::string, T>& choices)
+    template <class T>
+    T OneOf(const std::map<std::string, T>& choices)
     {
         const std::string word = Next();
         const auto found = choices.find(word);
@@ -84,7 +86,10 @@ private:
     std::string_view _rest;
 };
 
-Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+Json OrNull(const std::optional<std::string>& text)
+{
+    return text ? Json(*text) : Json();
+}
 
 Vec3 PositionOf(const SceneObject& object)
 {
@@ -192,7 +197,9 @@ const std::map<std::string, Command> COMMANDS{
     {"move", {[](Driver& driver, Words& words, Json&) { driver.Move(words.Point()); }}},
     {"release", {[](Driver& driver, Words&, Json&) { driver.Release(); }}},
     {"back", {[](Driver& driver, Words&, Json&) { driver.Back(); }}},
-    {"focus", {[](Driver& driver, Words& words, Json&) { driver.Focus(words.OneOf<bool>({{"0", false}, {"1", true}})); }}},
+    {"focus", {[](Driver& driver, Words& words, Json&) {
+         driver.Focus(words.OneOf<bool>({{"0", false}, {"1", true}}));
+     }}},
     {"clock", {[](Driver& driver, Words& words, Json&) { driver.JumpClock(words.Number()); }}},
     {"autoplay", {LetBotPlay}},
     {"get", {DescribeObject}},
@@ -204,7 +211,10 @@ const std::map<std::string, Command> COMMANDS{
     {"service", {SwitchService, false}},
 };
 
-std::string OneLine(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string OneLine(const Json& answer)
+{
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 } // namespace
 
@@ -223,6 +233,9 @@ Answer Execute(Driver& driver, std::string_view line)
     }
 }
 
-std::string FailureLine(std::string_view error) { return OneLine({{"ok", false}, {"error", error}}); }
+std::string FailureLine(std::string_view error)
+{
+    return OneLine({{"ok", false}, {"error", error}});
+}
 
 } // namespace Playtest

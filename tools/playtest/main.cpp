@@ -32,7 +32,10 @@ void DescribeOptions(CLI::App& commandLine, Playtest::DriverOptions& options, st
     commandLine.add_option("SCRIPT", script, "A file of commands (standard input)")->check(CLI::ExistingFile);
 }
 
-bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+bool IsBlank(const std::string& line)
+{
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
 
 bool PlayScript(const Playtest::DriverOptions& options, std::istream& script)
 {

@@ -16,7 +16,8 @@ struct DragonPiece {
     MeshBuilder markings;
 };
 
-/// What sets one kind of dragon apart. All kinds share the face, the regalia, the order of growth and the way they move.
+/// What sets one kind of dragon apart. All kinds share the face, the regalia, the order of growth and the way they
+/// move.
 struct DragonBreed {
     using Part = DragonPiece (*)(const DragonSculpt& sculpt);
 

@@ -18,7 +18,8 @@ void BuildDragonBullet(SceneObject& root, const DragonBreed& breed, bool isCriti
 {
     Material inked = Material::Unlit();
     inked.outlineWidth = INK_LINE * 0.8F;
-    AddModel(root, "Model", CachedMesh("Dragon/Shot/" + breed.name, breed.shot), inked).SetLocalScale(Vec3(isCritical ? CRITICAL_SHOT_SCALE : NORMAL_SHOT_SCALE));
+    AddModel(root, "Model", CachedMesh("Dragon/Shot/" + breed.name, breed.shot), inked)
+        .SetLocalScale(Vec3(isCritical ? CRITICAL_SHOT_SCALE : NORMAL_SHOT_SCALE));
     if (isCritical) {
         const Material sparkle = Material::Additive(breed.glow, Resources::Load<Sprite>("UI/Fx/sparkle"));
         root.AddChild("Glint").SetLocalPosition(UP * -0.15F).Add<Billboard>(sparkle, Vec2(0.95F)).roll = 45;

@@ -41,10 +41,11 @@ void AddTumblingDice(SceneObject& rolling)
     constexpr int DICE = 3;
     for (int die = 0; die < DICE; ++die) {
         const auto order = static_cast<float>(die);
-        Icon(rolling, "Die", Right(52 + 62 * order, -2, 42, 42), "dice")->Add<Motion>([order](SceneObject& icon, float seconds) {
-            icon.SetLocalPosition(UP * 10.0F * std::abs(std::sin(11 * seconds + order)));
-            icon.SetLocalRotation(AngleAxis(-720 * seconds + 40 * order, FORWARD));
-        });
+        Icon(rolling, "Die", Right(52 + 62 * order, -2, 42, 42), "dice")
+            ->Add<Motion>([order](SceneObject& icon, float seconds) {
+                icon.SetLocalPosition(UP * 10.0F * std::abs(std::sin(11 * seconds + order)));
+                icon.SetLocalRotation(AngleAxis(-720 * seconds + 40 * order, FORWARD));
+            });
     }
 }
 
@@ -55,7 +56,8 @@ DragonInfoCell& AddStatRow(SceneObject& panel, std::string name, float y, std::s
 
     const Element levelPill = Pill(row, "Level", Right(80, 2, 136, 42));
     const Element level = Label(levelPill, "Text", Stretch(12, 0, 12, 2), Gold(23));
-    level->Add<TweenAnimation>(Tween{.duration = 0.6F, .ease = Ease::Punch, .apply = Tweens::Scale(Vec3(1), Vec3(1.5F))});
+    level->Add<TweenAnimation>(
+        Tween{.duration = 0.6F, .ease = Ease::Punch, .apply = Tweens::Scale(Vec3(1), Vec3(1.5F))});
 
     const Element result = Group(row, "Result", Right(194, 2, 84, 56)).Hidden().PopIn();
     const Element gain = Label(result, "Text", Stretch(), Heading(36));
@@ -89,7 +91,8 @@ DragonInfoUI& AddStatPanel(SceneObject& canvas)
 
 void AddBrowsing(SceneObject& canvas, DragonUI::Wiring& parts)
 {
-    parts.backButton = RoundButton(canvas, "Button_Back", TopLeft(48, 50), "back", CORAL).Sound(BACK_SOUND).BackKey().Get<Button>();
+    parts.backButton =
+        RoundButton(canvas, "Button_Back", TopLeft(48, 50), "back", CORAL).Sound(BACK_SOUND).BackKey().Get<Button>();
     parts.dragonFruitText = WealthPill(canvas, "Fruit", TopRight(268, 50, 132, 42), "fruit")->Get<Text>("Text");
     parts.currentPointText = WealthPill(canvas, "Points", TopRight(98, 50, 160, 42))->Get<Text>("Text");
     parts.prevButton = RoundButton(canvas, "Button_Prev", Left(44, 20), "arrow_left").Get<Button>();
@@ -109,7 +112,10 @@ void AddSpendingButtons(SceneObject& canvas, DragonUI::Wiring& parts)
     parts.levelUpFruitCountText = WealthPill(levelUp, "Price", Right(74, 3, 108, 42), "fruit")->Get<Text>("Text");
 
     parts.payForPointButton = ColorButton(canvas, "Button_PayForPoint", ActionButtonPlacement(0, 300), ORANGE)
-                                  .Icon("coin").Caption({}, 27).Sound(BUY_SOUND).Get<Button>();
+                                  .Icon("coin")
+                                  .Caption({}, 27)
+                                  .Sound(BUY_SOUND)
+                                  .Get<Button>();
 }
 
 void AddRollButtons(SceneObject& canvas, DragonUI::Wiring& parts)
@@ -120,7 +126,11 @@ void AddRollButtons(SceneObject& canvas, DragonUI::Wiring& parts)
     parts.retryText = Label(retry, "Text", Right(93, 16, 154, 34), Heading(27)).Get<Text>();
     parts.retryCountText = Label(retry, "Count", Right(93, -13, 154, 26), Gold(21)).Get<Text>();
 
-    parts.confirmButton = PrimaryButton(canvas, "Button_Confirm", ActionButtonPlacement(128, 246)).Icon("check").Caption({}, 30).PopIn().Get<Button>();
+    parts.confirmButton = PrimaryButton(canvas, "Button_Confirm", ActionButtonPlacement(128, 246))
+                              .Icon("check")
+                              .Caption({}, 30)
+                              .PopIn()
+                              .Get<Button>();
 }
 
 } // namespace

@@ -82,7 +82,8 @@ private:
         const Vec3 girth{bounds.max.x, bounds.max.y, -bounds.min.z};
         Wear(body, "Ridge", RidgeOver(girth, {62, 98}), RIDGE);
         Wear(body, "Scarf", DragonRegalia::Scarf(_sculpt, girth), SCARF);
-        Wear(body, "SilverArmour", DragonRegalia::Armour(_sculpt, girth, Lighter(STEEL, 0.55F), _breed.glow), SILVER_ARMOUR);
+        Wear(body, "SilverArmour", DragonRegalia::Armour(_sculpt, girth, Lighter(STEEL, 0.55F), _breed.glow),
+             SILVER_ARMOUR);
         Wear(body, "GoldArmour", DragonRegalia::Armour(_sculpt, girth, SUN, _breed.iris), GOLD_ARMOUR);
     }
 
@@ -92,8 +93,10 @@ private:
         skull.skin.Add(_sculpt.Blob(DragonSculpt::HEAD_RADII, 8, 5));
         SceneObject& head = Wear(*rig.body, "Head", skull).SetLocalPosition({0, 0.24F, 0.06F});
         rig.head = head;
-        rig.openEyes = AddModel(head, "OpenEyes", DragonRegalia::OpenEyes(_sculpt, _breed.iris).Build(), Material::Unlit());
-        rig.shutEyes = AddModel(head, "ShutEyes", DragonRegalia::ShutEyes(_sculpt).Build(), Material::Unlit()).SetActive(false);
+        rig.openEyes =
+            AddModel(head, "OpenEyes", DragonRegalia::OpenEyes(_sculpt, _breed.iris).Build(), Material::Unlit());
+        rig.shutEyes =
+            AddModel(head, "ShutEyes", DragonRegalia::ShutEyes(_sculpt).Build(), Material::Unlit()).SetActive(false);
 
         const DragonPiece horns = _breed.horns(_sculpt);
         Wear(head, "YoungHorns", horns, YOUNG_HORNS).SetLocalScale(Vec3(0.76F));
@@ -133,10 +136,10 @@ private:
         AddCoat(renderer, piece.accent, _breed.accent);
         if (piece.painted.TriangleCount() > 0)
             renderer.AddSlot(piece.painted.Build(), CoatMaterial(WHITE));
- if (piece.markings.TriangleCount() > 0)
- renderer.AddSlot(piece.markings.Build(), Material::Unlit());
+        if (piece.markings.TriangleCount() > 0)
+            renderer.AddSlot(piece.markings.Build(), Material::Unlit());
 
-        for (int level = 0; DragonLooks::LevelObjectList& lists : _looks.levelObjectList) {
+        for (int level = 0; DragonLooks::LevelObjectList & lists : _looks.levelObjectList) {
             const bool isWorn = level >= levels.first && level <= levels.last;
             (isWorn ? lists.visibleObjectList : lists.invisibleObjectList).emplace_back(object);
             ++level;
@@ -155,7 +158,10 @@ private:
         renderer.AddSlot(coat.Build(), entry.materialList.front());
     }
 
-    Material CoatMaterial(Color tint) const { return Material::Toon(_sculpt.isFine ? INK_LINE * 1.4F : INK_LINE * 0.8F, tint); }
+    Material CoatMaterial(Color tint) const
+    {
+        return Material::Toon(_sculpt.isFine ? INK_LINE * 1.4F : INK_LINE * 0.8F, tint);
+    }
 
     const DragonBreed& _breed;
     DragonLooks::Wiring& _looks;
@@ -171,10 +177,21 @@ SceneObject& AddDragonLevelUpEffect(SceneObject& root, Color glow)
 {
     SceneObject& effect = root.AddChild("LevelUpEffect").SetLocalPosition({0, 0.1F, 0});
     effect.Add<Deactivater>();
-    effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 1, .lifetime = {0.55F}, .speed = {0}, .size = {0.9F}, .endScale = 2.2F,
-                                                     .material = Material::Additive(Lighter(glow).WithAlpha(0.55F))}).onTop = true;
-    effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 28, .lifetime = {0.7F, 1.3F}, .speed = {1.2F, 2.6F}, .drag = 3,
-                                                     .size = {0.1F, 0.22F}, .endScale = 0.2F, .spin = 200,
+    effect
+        .Add<ParticleSystem>(ParticleSystem::Setup{.burst = 1,
+                                                   .lifetime = {0.55F},
+                                                   .speed = {0},
+                                                   .size = {0.9F},
+                                                   .endScale = 2.2F,
+                                                   .material = Material::Additive(Lighter(glow).WithAlpha(0.55F))})
+        .onTop = true;
+    effect.Add<ParticleSystem>(ParticleSystem::Setup{.burst = 28,
+                                                     .lifetime = {0.7F, 1.3F},
+                                                     .speed = {1.2F, 2.6F},
+                                                     .drag = 3,
+                                                     .size = {0.1F, 0.22F},
+                                                     .endScale = 0.2F,
+                                                     .spin = 200,
                                                      .material = DragonSparkle(SUN)});
     return effect;
 }
@@ -182,11 +199,17 @@ SceneObject& AddDragonLevelUpEffect(SceneObject& root, Color glow)
 void AddDragonAura(SceneObject& root, Color glow, DragonLooks::Wiring& looks)
 {
     SceneObject& aura = root.AddChild("Aura").SetActive(false);
-    aura.Add<ParticleSystem>(ParticleSystem::Setup{.rate = 6, .lifetime = {0.8F, 1.3F}, .area = {0.4F, 0.25F, 0.2F}, .spread = 15,
-                                                   .speed = {0.2F, 0.4F}, .size = {0.08F, 0.15F}, .endScale = 0.3F,
+    aura.Add<ParticleSystem>(ParticleSystem::Setup{.rate = 6,
+                                                   .lifetime = {0.8F, 1.3F},
+                                                   .area = {0.4F, 0.25F, 0.2F},
+                                                   .spread = 15,
+                                                   .speed = {0.2F, 0.4F},
+                                                   .size = {0.08F, 0.15F},
+                                                   .endScale = 0.3F,
                                                    .material = DragonSparkle(Lighter(glow, 0.6F))});
     for (DragonLooks::LevelObjectList& lists : looks.levelObjectList)
-        (&lists == &looks.levelObjectList.back() ? lists.visibleObjectList : lists.invisibleObjectList).emplace_back(aura);
+        (&lists == &looks.levelObjectList.back() ? lists.visibleObjectList : lists.invisibleObjectList)
+            .emplace_back(aura);
 }
 
 SceneObject& AddDragonBed(SceneObject& root)
@@ -194,7 +217,8 @@ SceneObject& AddDragonBed(SceneObject& root)
     constexpr int SNORE_LETTERS = 3;
     const SharedMesh cloud = CachedMesh("Dragon/Bed", [] {
         using Shape::Ellipsoid;
-        return Shape::Group({Ellipsoid({0.24F, 0.12F, 0.26F}, 9), Ellipsoid({0.15F, 0.11F, 0.15F}, 8).At(0.21F, 0.02F, 0.06F).Mirrored(),
+        return Shape::Group({Ellipsoid({0.24F, 0.12F, 0.26F}, 9),
+                             Ellipsoid({0.15F, 0.11F, 0.15F}, 8).At(0.21F, 0.02F, 0.06F).Mirrored(),
                              Ellipsoid({0.15F, 0.1F, 0.13F}, 8).At(0.02F, 0.02F, 0.22F)})
             .Gradient(ICE, WHITE)
             .At(0, -0.14F, 0);

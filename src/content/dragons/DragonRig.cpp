@@ -25,10 +25,19 @@ struct DragonBearing {
     bool eyesShut = false;
 };
 
-constexpr DragonBearing HOVERING{.beatsPerSecond = 1.7F, .wingLift = 4, .wingBeat = 24, .bob = 0.028F, .lean = 6, .nod = -6, .sway = 9};
+constexpr DragonBearing HOVERING{
+    .beatsPerSecond = 1.7F, .wingLift = 4, .wingBeat = 24, .bob = 0.028F, .lean = 6, .nod = -6, .sway = 9};
 constexpr DragonBearing RACING{.beatsPerSecond = 3.4F, .wingBeat = 28, .bob = 0.03F, .lean = 32, .nod = -28, .sway = 4};
-constexpr DragonBearing SLEEPING{.beatsPerSecond = 0.35F, .wingLift = -30, .wingBeat = 5, .bob = 0.012F, .lean = 24, .nod = -14, .headTilt = 16, .eyesShut = true};
-constexpr DragonBearing DAZED{.beatsPerSecond = 0.6F, .wingLift = -48, .wingBeat = 4, .lean = 20, .nod = 18, .sway = 14, .eyesShut = true};
+constexpr DragonBearing SLEEPING{.beatsPerSecond = 0.35F,
+                                 .wingLift = -30,
+                                 .wingBeat = 5,
+                                 .bob = 0.012F,
+                                 .lean = 24,
+                                 .nod = -14,
+                                 .headTilt = 16,
+                                 .eyesShut = true};
+constexpr DragonBearing DAZED{
+    .beatsPerSecond = 0.6F, .wingLift = -48, .wingBeat = 4, .lean = 20, .nod = 18, .sway = 14, .eyesShut = true};
 
 constexpr float ENTRANCE_SECONDS = 0.35F;
 constexpr float BLINK_PERIOD = 3.4F;
@@ -51,7 +60,8 @@ void PoseDragonRig(const DragonRig& rig, const DragonBearing& bearing, float sec
 {
     const float beat = 2 * PI * bearing.beatsPerSecond * seconds;
     const float sway = std::sin(2 * PI * SWAYS_PER_SECOND * seconds) * bearing.sway;
-    rig.body->SetLocalPosition(UP * bearing.bob * -std::sin(beat - 0.6F)).SetLocalRotation(AngleAxis(bearing.lean, RIGHT));
+    rig.body->SetLocalPosition(UP * bearing.bob * -std::sin(beat - 0.6F))
+        .SetLocalRotation(AngleAxis(bearing.lean, RIGHT));
     rig.head->SetLocalRotation(Euler(bearing.nod + 2 * std::cos(beat), sway, bearing.headTilt + sway / 2));
     rig.tail->SetLocalRotation(Euler(7 * std::cos(beat), -2.5F * sway, 0));
 
@@ -68,7 +78,7 @@ void PoseDragonRig(const DragonRig& rig, const DragonBearing& bearing, float sec
 void PoseSnores(const SceneObject& bed, float seconds)
 {
     const auto count = static_cast<float>(bed.Children().size());
-    for (float order = 0; SceneObject* letter : bed.Children()) {
+    for (float order = 0; SceneObject * letter : bed.Children()) {
         const float age = glm::fract(seconds / SNORE_SECONDS + order++ / count);
         letter->SetLocalPosition({0.06F * std::sin(7 * age) - 0.12F * age, 0.45F + 0.45F * age, 0.15F});
         letter->SetLocalScale(Vec3(0.45F + 0.75F * age));

@@ -63,7 +63,8 @@ MeshBuilder CrystalShard(float radius, float height)
 
 MeshBuilder LightningBolt(float height, float depth)
 {
-    return Shape::Extrude({{-0.1F, 0}, {0.12F, 0}, {0.32F, 0.56F}, {0.08F, 0.5F}, {0.16F, 1}, {-0.3F, 0.3F}, {-0.04F, 0.34F}}, 1)
+    return Shape::Extrude(
+               {{-0.1F, 0}, {0.12F, 0}, {0.32F, 0.56F}, {0.08F, 0.5F}, {0.16F, 1}, {-0.3F, 0.3F}, {-0.04F, 0.34F}}, 1)
         .Scale(height, height, depth);
 }
 

@@ -42,8 +42,11 @@ MeshBuilder CrystalCluster(Color color)
 /// A rock of radius 1 that floats with its lawn at y = 0.
 MeshBuilder SkyIsland(int sides)
 {
-    return Group({Lathe({{0, -1.25F}, {0.45F, -0.85F}, {0.6F, -0.5F}, {0.93F, -0.12F}}, sides / 2).Faceted().Gradient(NIGHT, DUSK_ROCK),
-                  Lathe({{0.9F, -0.16F}, {1, -0.11F}, {0.98F, -0.03F}, {0.9F, 0}, {0, 0}}, sides).Gradient(Darker(MINT, 0.2F), MINT)});
+    return Group({Lathe({{0, -1.25F}, {0.45F, -0.85F}, {0.6F, -0.5F}, {0.93F, -0.12F}}, sides / 2)
+                      .Faceted()
+                      .Gradient(NIGHT, DUSK_ROCK),
+                  Lathe({{0.9F, -0.16F}, {1, -0.11F}, {0.98F, -0.03F}, {0.9F, 0}, {0, 0}}, sides)
+                      .Gradient(Darker(MINT, 0.2F), MINT)});
 }
 
 MeshBuilder DragonPerch()
@@ -51,8 +54,10 @@ MeshBuilder DragonPerch()
     const MeshBuilder dais = Group({Frustum(0.86F, 0.8F, 0.13F, 20).Paint(Lighter(VIOLET, 0.55F)).At(0, -0.13F, 0),
                                     Torus(0.8F, 0.035F, 20, 5).Paint(SUN)});
     return Group({SkyIsland(20).Scale(1.28F).At(0, -0.12F, 0.1F), dais,
-                  CrystalCluster(SKY).Scale(0.85F).At(-0.72F, -0.14F, 0.85F), CrystalCluster(PINK).Scale(-0.7F, 0.7F, 0.7F).At(0.76F, -0.14F, 0.8F),
-                  CrystalCluster(PINK).Scale(0.35F).At(-0.85F, -0.14F, -0.5F), CrystalCluster(SKY).Scale(0.3F).At(0.95F, -0.14F, -0.35F)});
+                  CrystalCluster(SKY).Scale(0.85F).At(-0.72F, -0.14F, 0.85F),
+                  CrystalCluster(PINK).Scale(-0.7F, 0.7F, 0.7F).At(0.76F, -0.14F, 0.8F),
+                  CrystalCluster(PINK).Scale(0.35F).At(-0.85F, -0.14F, -0.5F),
+                  CrystalCluster(SKY).Scale(0.3F).At(0.95F, -0.14F, -0.35F)});
 }
 
 MeshBuilder DistantIslands()
@@ -73,7 +78,8 @@ MeshBuilder CloudBank()
         const Color color = Lighter(Mix(DUSK_BOTTOM, VIOLET, 0.3F - 0.1F * nearness), 0.15F + 0.16F * nearness);
         const Vec3 middle{0.4F * static_cast<float>(row % 2), -1.9F - 1.05F * nearness, 7 - nearness};
         const float depth = row + 1 < ROWS ? 1.5F : 3;
-        bank.Add(Polygon({{-3.2F, 0}, {3.2F, 0}, {3.2F, -depth}, {-3.2F, -depth}}).Turn(0, 180, 0).Paint(color).At(middle));
+        bank.Add(
+            Polygon({{-3.2F, 0}, {3.2F, 0}, {3.2F, -depth}, {-3.2F, -depth}}).Turn(0, 180, 0).Paint(color).At(middle));
         for (int puff = -PUFFS_EACH_WAY; puff <= PUFFS_EACH_WAY; ++puff) {
             const auto place = static_cast<float>(puff);
             const float radius = 0.52F + 0.13F * std::sin(2.4F * place + nearness) + 0.05F * std::abs(place);
@@ -86,20 +92,36 @@ MeshBuilder CloudBank()
 void AddDuskLights(SceneObject& scenery)
 {
     SceneObject& rays = scenery.AddChild("Rays").SetLocalPosition({0, 0.75F, 2.5F});
-    auto& sunburst = rays.Add<Billboard>(Material::Transparent(Lighter(PINK, 0.6F).WithAlpha(0.6F), Resources::Load<Sprite>("UI/Fx/rays")), Vec2(4.2F));
+    auto& sunburst = rays.Add<Billboard>(
+        Material::Transparent(Lighter(PINK, 0.6F).WithAlpha(0.6F), Resources::Load<Sprite>("UI/Fx/rays")), Vec2(4.2F));
     rays.Add<Motion>([&sunburst](SceneObject& /*object*/, float seconds) { sunburst.roll = 8 * seconds; });
 
-    scenery.AddChild("Stars").SetLocalPosition({0, 1.6F, 5}).Add<ParticleSystem>(ParticleSystem::Setup{
-        .burst = 14, .rate = 8, .lifetime = {2, 4}, .area = {2.2F, 2.4F, 0.5F}, .spread = 20, .speed = {0.02F, 0.08F},
-        .size = {0.07F, 0.2F}, .endScale = 0.2F, .material = Material::Transparent(CREAM, Resources::Load<Sprite>("UI/Fx/sparkle"))});
+    scenery.AddChild("Stars")
+        .SetLocalPosition({0, 1.6F, 5})
+        .Add<ParticleSystem>(
+            ParticleSystem::Setup{.burst = 14,
+                                  .rate = 8,
+                                  .lifetime = {2, 4},
+                                  .area = {2.2F, 2.4F, 0.5F},
+                                  .spread = 20,
+                                  .speed = {0.02F, 0.08F},
+                                  .size = {0.07F, 0.2F},
+                                  .endScale = 0.2F,
+                                  .material = Material::Transparent(CREAM, Resources::Load<Sprite>("UI/Fx/sparkle"))});
 }
 
 void BuildDragonCamera()
 {
     SceneObject& camera = Scene::Create("DragonCamera").SetTag(TagAndLayerInfo::DragonCamera);
     camera.SetLocalPosition(DRAGON_STAGE_ORIGIN + Vec3(0, 2.05F, -8.8F)).SetLocalRotation(Euler(12, 0, 0));
-    camera.Add<Camera>(Camera::Setup{.fieldOfView = 30, .nearPlane = 2, .farPlane = 40, .skyTop = DUSK_TOP, .skyBottom = DUSK_BOTTOM,
-                                     .fogStart = 11, .fogEnd = 26, .fogColor = Mix(DUSK_TOP, DUSK_BOTTOM, 0.4F).WithAlpha(0.85F),
+    camera.Add<Camera>(Camera::Setup{.fieldOfView = 30,
+                                     .nearPlane = 2,
+                                     .farPlane = 40,
+                                     .skyTop = DUSK_TOP,
+                                     .skyBottom = DUSK_BOTTOM,
+                                     .fogStart = 11,
+                                     .fogEnd = 26,
+                                     .fogColor = Mix(DUSK_TOP, DUSK_BOTTOM, 0.4F).WithAlpha(0.85F),
                                      .lightDirection = {0.4F, -0.6F, 0.7F}});
 
     // The scenery belongs to the camera, so that it rests whenever the screen is closed.
@@ -108,7 +130,9 @@ void BuildDragonCamera()
     AddModel(scenery, "Perch", DragonPerch().Build(), Material::Toon(INK_LINE));
     AddModel(scenery, "Clouds", CloudBank().Build(), Material::Unlit());
     AddModel(scenery, "Islands", DistantIslands().Build(), Material::Toon())
-        .Add<Motion>([](SceneObject& islands, float seconds) { islands.SetLocalPosition(UP * 0.08F * std::sin(0.8F * seconds)); });
+        .Add<Motion>([](SceneObject& islands, float seconds) {
+            islands.SetLocalPosition(UP * 0.08F * std::sin(0.8F * seconds));
+        });
     AddDuskLights(scenery);
 }
 
@@ -116,10 +140,17 @@ MeshBuilder DragonFruitModel()
 {
     constexpr Color RIND = Color::FromHex(0xFF4F9A);
     const auto scales = [&](int count, float radius, float height, float flare) {
-        const MeshBuilder scale = DragonSculpt{true}.Tube({{{0, -0.1F, -0.08F}, 0.02F}, {{0, -0.05F, -0.02F}, 0.062F}, {{0, 0.03F, 0.02F}, 0.046F}, {{0, 0.12F, 0.07F}, 0}}, 3);
-        return MeshBuilder(scale).Scale(1, 1, 0.7F)
+        const MeshBuilder scale = DragonSculpt{true}.Tube({{{0, -0.1F, -0.08F}, 0.02F},
+                                                           {{0, -0.05F, -0.02F}, 0.062F},
+                                                           {{0, 0.03F, 0.02F}, 0.046F},
+                                                           {{0, 0.12F, 0.07F}, 0}},
+                                                          3);
+        return MeshBuilder(scale)
+            .Scale(1, 1, 0.7F)
             .PaintBy([&](Vec3 point) { return Mix(RIND, LEAF, point.y * 14); })
-            .Turn(flare, 0, 0).At(0, height, radius).Around(count);
+            .Turn(flare, 0, 0)
+            .At(0, height, radius)
+            .Around(count);
     };
     return Group({Ellipsoid({0.22F, 0.27F, 0.22F}, 16, 10).Gradient(Darker(RIND, 0.1F), Lighter(RIND, 0.15F)),
                   scales(6, 0.19F, -0.12F, 22), scales(6, 0.21F, 0.03F, 2).Turn(0, 30, 0), scales(5, 0.15F, 0.18F, -14),
@@ -139,7 +170,8 @@ DragonFruitObject& AddFruitEntry(SceneObject& slot)
     SceneObject& fruit = AddModel(entry, "Model", DragonFruitModel().Build(), Material::Toon(INK_LINE * 1.4F));
     AddPerchShadow(entry);
     const auto hover = [&fruit](float seconds) {
-        fruit.SetLocalPosition(UP * (0.06F + 0.025F * std::sin(2.4F * seconds))).SetLocalRotation(Euler(0, 35 * seconds, 10));
+        fruit.SetLocalPosition(UP * (0.06F + 0.025F * std::sin(2.4F * seconds)))
+            .SetLocalRotation(Euler(0, 35 * seconds, 10));
         fruit.SetLocalScale(Vec3(Ease::OutBack(Clamp01(0.2F + 3 * seconds))));
     };
     const std::string idle(DragonFruitObject::ANITRIGGER_IDLE);
@@ -161,7 +193,8 @@ void BuildDragonStage()
     carousel.SetLocalPosition(DRAGON_STAGE_ORIGIN);
     SceneObject& slot = carousel.AddChild("Slot").SetLocalPosition(PERCH_SLOT);
     slot.SetLocalRotation(AngleAxis(PERCH_SLOT_YAW, UP)).SetLocalScale(Vec3(PERCH_SLOT_SCALE));
-    carousel.Add<DragonSelection>(DragonSelection::Wiring{.dragonTransList = {slot}, .dragonFruitObj = AddFruitEntry(slot)});
+    carousel.Add<DragonSelection>(
+        DragonSelection::Wiring{.dragonTransList = {slot}, .dragonFruitObj = AddFruitEntry(slot)});
 }
 
 } // namespace Content

@@ -18,7 +18,8 @@ void AddDragonSlots(SceneObject& ship)
 {
     SceneObject& slots = ship.AddChild("DragonPosition");
     DragonPosition::Wiring wiring;
-    for (const Vec3 place : {Vec3(-0.88F, 0.35F, -0.1F), Vec3(0.88F, 0.35F, -0.1F), Vec3(-0.58F, 0.35F, -1.1F), Vec3(0.58F, 0.35F, -1.1F)}) {
+    for (const Vec3 place : {Vec3(-0.88F, 0.35F, -0.1F), Vec3(0.88F, 0.35F, -0.1F), Vec3(-0.58F, 0.35F, -1.1F),
+                             Vec3(0.58F, 0.35F, -1.1F)}) {
         SceneObject& slot = slots.AddChild(fmt::format("Slot{}", wiring.positionList.size() + 1));
         wiring.positionList.emplace_back(slot.SetLocalPosition(place).SetLocalScale(Vec3(RUN_DRAGON_SCALE)));
     }

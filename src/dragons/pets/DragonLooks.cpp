@@ -9,7 +9,8 @@
 int DragonLooks::GetVisualLevelIndex(const Dragon& row, int totalLevel)
 {
     int reached = 0;
-    while (reached < GameFactor::DragonMaterialCount && DataTableExtension::GetMaterialLevel(row, reached) <= totalLevel)
+    while (reached < GameFactor::DragonMaterialCount &&
+           DataTableExtension::GetMaterialLevel(row, reached) <= totalLevel)
         ++reached;
     return std::max(reached - 1, 0);
 }

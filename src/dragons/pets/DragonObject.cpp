@@ -36,7 +36,8 @@ void DragonObject::Initialize(const Dragon& row)
 
 void DragonObject::Update()
 {
-    _looks.UpdateLevelVisual(DragonLooks::GetVisualLevelIndex(_dragonProperty.Table(), _dragonProperty.Data().GetLevel()));
+    _looks.UpdateLevelVisual(
+        DragonLooks::GetVisualLevelIndex(_dragonProperty.Table(), _dragonProperty.Data().GetLevel()));
     if (_status == EStatus::Sleeping && _dragonProperty.IsOnwed())
         Idle();
     if (_status == EStatus::Sleeping && IsTapped())
@@ -153,7 +154,8 @@ void DragonObject::PayWithPoint()
 {
     if (_dragonProperty.IsOnwed() || PricePoint() > static_cast<double>(PlayerData::Instance().AccumulateGameScore()))
         return;
-    StatisticsToolManager::Instance().UpdatePlayStatistics(EEventKey::UnlockDragonWithPoint, _dragonProperty.DragonDBIndex, true);
+    StatisticsToolManager::Instance().UpdatePlayStatistics(EEventKey::UnlockDragonWithPoint,
+                                                           _dragonProperty.DragonDBIndex, true);
     Unlock();
     GameController::Instance().UpdateAccumScoreInLobby(-PricePoint());
     PopupController::Instance().Tell("UI_TEXT_DRAGON_GET");

@@ -21,6 +21,7 @@ void DragonFruitsPopup::OnActivated()
 
 void DragonFruitsPopup::ShowBundleSize() const
 {
-    const std::string& format = GameController::Instance().GetGameTextManager().GetGameText("UI_TEXT_DRAGONFRUIT_DAILYBONUS_COUNT");
+    const std::string& format =
+        GameController::Instance().GetGameTextManager().GetGameText("UI_TEXT_DRAGONFRUIT_DAILYBONUS_COUNT");
     _dragonFruitCountText->SetText(FormatText(format, GameFactor::ConstantTable()->DailyFruitBundle));
 }

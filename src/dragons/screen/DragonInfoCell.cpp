@@ -22,7 +22,8 @@ DragonInfoCell::DragonInfoCell(Wiring wiring)
 {
 }
 
-void DragonInfoCell::Intialize(std::string_view subTitleStrID1, std::string_view subTitleStrID2, EDragonStatus dragonStatus)
+void DragonInfoCell::Intialize(std::string_view subTitleStrID1, std::string_view subTitleStrID2,
+                               EDragonStatus dragonStatus)
 {
     RemoveTextToTextManager();
     AddTextToTextManager(subTitleStrID1, subTitleStrID2);

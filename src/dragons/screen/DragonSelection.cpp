@@ -24,7 +24,7 @@ void DragonSelection::Initialize(const IDragonContainer& dragonContainer, Select
 void DragonSelection::Show()
 {
     _currentDragonOrder = InvalidDefine::InvalidOrder;
-    for (std::size_t order = 0; DragonObject* dragon : _dragonContainer->Enumerator()) {
+    for (std::size_t order = 0; DragonObject * dragon : _dragonContainer->Enumerator()) {
         dragon->AttachTo(*_dragonTransList.at(std::min(order++, _dragonTransList.size() - 1)));
         dragon->Object().SetActive(false);
     }

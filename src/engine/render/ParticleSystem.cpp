@@ -149,7 +149,8 @@ void ParticleSystem::DrawBillboard(CameraView& view, const Particle& particle) c
     const Vec3 up = _setup.level ? FORWARD : view.up;
     const Vec2 streak = Vec2(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up)) * _setup.stretch;
     const float streakLength = glm::length(streak);
-    const Vec2 way = streakLength > 0 ? streak / streakLength : Vec2(std::cos(particle.angle), std::sin(particle.angle));
+    const Vec2 way =
+        streakLength > 0 ? streak / streakLength : Vec2(std::cos(particle.angle), std::sin(particle.angle));
     view.AddSprite(_setup.material, particle.color, particle.position,
                    (right * way.x + up * way.y) * ((particle.size + streakLength) / 2),
                    (up * way.x - right * way.y) * (particle.size / 2));

@@ -17,7 +17,8 @@ void TextMesh::Enqueue(const CameraView& view, RenderQueue& queue)
     // No character is wider than the style's size, nor shorter than a byte.
     const float widestText = static_cast<float>(GetText().size()) * _block.Style().size * _unitSize;
     if (!GetText().empty())
-        queue.Add(view, *this, EPass::Blended, {Object().Position(), widestText * LargestScale(Object().WorldMatrix())});
+        queue.Add(view, *this, EPass::Blended,
+                  {Object().Position(), widestText * LargestScale(Object().WorldMatrix())});
 }
 
 void TextMesh::Draw(CameraView& view, int /*piece*/)

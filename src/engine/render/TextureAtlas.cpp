@@ -201,7 +201,8 @@ std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
 TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 {
     const Pixels shared = SharedPageSize();
-    const bool needsOwnPage = room.x > shared.x || room.y > shared.y / 2 || AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
+    const bool needsOwnPage =
+        room.x > shared.x || room.y > shared.y / 2 || AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
     for (std::size_t page = 0; page < _pages.size() && !needsOwnPage; ++page) {
         if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
             return {static_cast<int>(page), *corner};

@@ -12,7 +12,8 @@ namespace Generic {
 
 std::string FullNameOf(const std::type_info& type)
 {
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     std::string name = demangled ? demangled.get() : type.name();
 
     constexpr std::string_view SCOPE = "::";
@@ -23,7 +24,8 @@ std::string FullNameOf(const std::type_info& type)
 
 void WarnOfSecondSingleton(const std::type_info& type, std::size_t count)
 {
-    Engine::Log::Warning("MonoSingleton is not single! Type[{0}] Count[{1}], Remove other objects except first one.", FullNameOf(type), count);
+    Engine::Log::Warning("MonoSingleton is not single! Type[{0}] Count[{1}], Remove other objects except first one.",
+                         FullNameOf(type), count);
 }
 
 } // namespace Generic

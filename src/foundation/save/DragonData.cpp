@@ -41,7 +41,8 @@ void DragonData::AddStatus(EDragonStatus dragonStatus, int value)
         return;
     int& level = status[static_cast<std::size_t>(dragonStatus)];
     Log::Info("Dragon AddStatus({0}) : {1} + {2}", NameOf(dragonStatus), level, value);
-    level = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{level} + value, 0, DataTableExtension::GetMaxLevel(dragonStatus)));
+    level = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{level} + value, 0, DataTableExtension::GetMaxLevel(dragonStatus)));
 }
 
 int DragonData::GetLevel() const

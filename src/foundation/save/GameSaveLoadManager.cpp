@@ -32,7 +32,9 @@ void GameSaveLoadManager::Init()
             Save();
     } catch (const SaveDataJson::FormatError& error) {
         Settings::SetString(UNREADABLE_SAVE_KEY, *text);
-        Log::Report(fmt::format("the saved game cannot be read ({}); a new game starts, and the old text is kept in the setting \"{}\"", error.what(), UNREADABLE_SAVE_KEY));
+        Log::Report(fmt::format(
+            "the saved game cannot be read ({}); a new game starts, and the old text is kept in the setting \"{}\"",
+            error.what(), UNREADABLE_SAVE_KEY));
         SavedData.Init();
     }
 }
@@ -47,7 +49,8 @@ std::string GameSaveLoadManager::GetSaveDataStringFromSaveData() const
     return SaveDataJson::Write(SavedData);
 }
 
-bool GameSaveLoadManager::SetSaveDataFromString(std::string_view inputJson, const std::function<void()>& saveEndRoutineForIos)
+bool GameSaveLoadManager::SetSaveDataFromString(std::string_view inputJson,
+                                                const std::function<void()>& saveEndRoutineForIos)
 {
     try {
         SavedData = SaveDataJson::Read(inputJson);

@@ -108,7 +108,8 @@ std::optional<PlayerData::Upgrade> PlayerData::BuyLevel(const UpgradeTrack& trac
 
     const GameHooks& hooks = GameHooks::Instance();
     SafeInvoke(hooks.UpgradeBought, track.Statistic, level);
-    if (_currentAttackDamageUpgradeLevel == MAX_ATTACK_DAMAGE_LEVEL && _currentAttackSpeedUpgradeLevel == MAX_ATTACK_SPEED_LEVEL)
+    if (_currentAttackDamageUpgradeLevel == MAX_ATTACK_DAMAGE_LEVEL &&
+        _currentAttackSpeedUpgradeLevel == MAX_ATTACK_SPEED_LEVEL)
         SafeInvoke(hooks.AchievementEarned, EAchievment::AllUpgrade);
     return Upgrade{.Level = level, .NextCost = track.PriceAt(level)};
 }

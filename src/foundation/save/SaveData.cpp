@@ -103,7 +103,8 @@ const DragonData* SaveData::GetDraonData(int dbIndex) const
 
 bool SaveData::HasDragon() const
 {
-    return std::ranges::any_of(DragonDataList, [](const DragonData& dragon) { return dragon.unlock && dragon.Table(); });
+    return std::ranges::any_of(DragonDataList,
+                               [](const DragonData& dragon) { return dragon.unlock && dragon.Table(); });
 }
 
 const DragonData* SaveData::GetFirstSleepingDragon() const

@@ -88,7 +88,10 @@ template <typename Value>
 concept Plain = std::integral<Value> || std::same_as<Value, std::string>;
 
 template <typename Value>
-concept List = !Plain<Value> && requires(Value list) { list.begin(); };
+concept List = !Plain<Value> && requires(Value list)
+{
+    list.begin();
+};
 
 template <typename Value>
 nlohmann::ordered_json ToJson(const Value& value)

@@ -10,8 +10,5 @@ struct AchivementTable : TextTable<AchivementTable> {
     std::string iOSAchivementID;
     std::string AndroidAchivementID;
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, iOSAchivementID, AndroidAchivementID);
-    }
+    void Read(RowReader& row) { row.Read(TID, iOSAchivementID, AndroidAchivementID); }
 };

@@ -33,7 +33,9 @@ double GetPricePoint(const Dragon& dragonTable)
 
 int GetMaterialLevel(const Dragon& dragonTable, int matIndex)
 {
-    static constexpr std::array<int Dragon::*, GameFactor::DragonMaterialCount> SKIN_LEVELS{&Dragon::Skin1_Level, &Dragon::Skin2_Level, &Dragon::Skin3_Level, &Dragon::Skin4_Level, &Dragon::Skin5_Level, &Dragon::Skin6_Level, &Dragon::Skin7_Level, &Dragon::Skin8_Level, &Dragon::Skin9_Level, &Dragon::Skin10_Level};
+    static constexpr std::array<int Dragon::*, GameFactor::DragonMaterialCount> SKIN_LEVELS{
+        &Dragon::Skin1_Level, &Dragon::Skin2_Level, &Dragon::Skin3_Level, &Dragon::Skin4_Level, &Dragon::Skin5_Level,
+        &Dragon::Skin6_Level, &Dragon::Skin7_Level, &Dragon::Skin8_Level, &Dragon::Skin9_Level, &Dragon::Skin10_Level};
     const auto skin = static_cast<std::size_t>(matIndex);
     return dragonTable.*SKIN_LEVELS[skin < SKIN_LEVELS.size() ? skin : 0];
 }

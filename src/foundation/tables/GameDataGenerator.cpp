@@ -22,7 +22,10 @@ struct TableLoadOrder {
     }
 };
 
-using AllTables = TableLoadOrder<WeaponTable, CharacterTable, BGMSoundTable, EffectSoundTable, BalanceTable, GameText, AchivementTable, LeaderboardTable, Extra_BalanceTable, ExtraStageAdmissionTable, Dragon_AttackSpeed, Dragon_CriticalRate, DragonLevelUpRate, Dragon_Power, Dragon, Constant>;
+using AllTables =
+    TableLoadOrder<WeaponTable, CharacterTable, BGMSoundTable, EffectSoundTable, BalanceTable, GameText,
+                   AchivementTable, LeaderboardTable, Extra_BalanceTable, ExtraStageAdmissionTable, Dragon_AttackSpeed,
+                   Dragon_CriticalRate, DragonLevelUpRate, Dragon_Power, Dragon, Constant>;
 
 } // namespace
 

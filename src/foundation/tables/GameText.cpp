@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr std::array LANGUAGE_COLUMNS{&GameText::Kor, &GameText::Jpn, &GameText::Eng, &GameText::Fra, &GameText::Ity, &GameText::Ger, &GameText::Spn, &GameText::Chn_Ga, &GameText::Chn_Bu, &GameText::Ind, &GameText::Por, &GameText::Rus, &GameText::Thi, &GameText::Tur, &GameText::Ara};
+constexpr std::array LANGUAGE_COLUMNS{&GameText::Kor,    &GameText::Jpn, &GameText::Eng, &GameText::Fra,
+                                      &GameText::Ity,    &GameText::Ger, &GameText::Spn, &GameText::Chn_Ga,
+                                      &GameText::Chn_Bu, &GameText::Ind, &GameText::Por, &GameText::Rus,
+                                      &GameText::Thi,    &GameText::Tur, &GameText::Ara};
 static_assert(LANGUAGE_COLUMNS.size() == static_cast<std::size_t>(ELanguage::Count));
 
 void RestoreLineBreaks(std::string& text)

@@ -10,8 +10,5 @@ struct LeaderboardTable : TextTable<LeaderboardTable> {
     std::string iOSLeaderboardID;
     std::string AndroidLeaderboardID;
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, iOSLeaderboardID, AndroidLeaderboardID);
-    }
+    void Read(RowReader& row) { row.Read(TID, iOSLeaderboardID, AndroidLeaderboardID); }
 };

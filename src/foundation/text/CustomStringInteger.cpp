@@ -11,7 +11,8 @@ namespace FrameWork {
 namespace {
 
 constexpr std::int64_t UNIT_STEP = 1000;
-constexpr std::array<std::string_view, static_cast<std::size_t>(EIntUnitSort::Count)> UNIT_LETTERS{"", "K", "M", "B", "T"};
+constexpr std::array<std::string_view, static_cast<std::size_t>(EIntUnitSort::Count)> UNIT_LETTERS{"", "K", "M", "B",
+                                                                                                   "T"};
 
 /// The tenths of the unit that the text shows: three-digit numbers go without their decimal.
 int ShownTenths(std::int64_t value, std::int64_t unitSize)

@@ -86,7 +86,8 @@ bool DateTimeManager::CheckTimeWithinMinutes(LocalTime inputDateTime1, LocalTime
 
 bool DateTimeManager::CheckInputDatesIsSameDate(LocalTime inputDateTime1, LocalTime inputDateTime2)
 {
-    return std::chrono::floor<std::chrono::days>(inputDateTime1) == std::chrono::floor<std::chrono::days>(inputDateTime2);
+    return std::chrono::floor<std::chrono::days>(inputDateTime1) ==
+           std::chrono::floor<std::chrono::days>(inputDateTime2);
 }
 
 std::int64_t DateTimeManager::NowTicks()

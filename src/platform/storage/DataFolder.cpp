@@ -18,7 +18,8 @@ constexpr std::string_view LOCK_FILE_NAME = "lock";
 [[noreturn]] void ThrowFolderError(const char* action, const std::string& path)
 {
     const int reason = errno;
-    throw std::system_error(reason, std::generic_category(), std::string("cannot ") + action + " the data folder " + path);
+    throw std::system_error(reason, std::generic_category(),
+                            std::string("cannot ") + action + " the data folder " + path);
 }
 
 } // namespace

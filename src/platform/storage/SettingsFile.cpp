@@ -72,7 +72,8 @@ void SettingsFile::ReadFromDisk()
     if (RestoreBackup())
         Report(fmt::format("the settings file {} {}; its backup is used instead", _file.Path(), fault));
     else if (text)
-        Report(fmt::format("the settings file {} {}; there is no good backup, so the game starts afresh", _file.Path(), fault));
+        Report(fmt::format("the settings file {} {}; there is no good backup, so the game starts afresh", _file.Path(),
+                           fault));
 }
 
 bool SettingsFile::RestoreBackup()

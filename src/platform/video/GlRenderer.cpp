@@ -22,10 +22,12 @@ const void* BufferOffset(std::size_t bytes)
 void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex), BufferOffset(offset));
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex),
+                          BufferOffset(offset));
 }
 
-void AttachStorage(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, glm::ivec2 size, GLsizei samples)
+void AttachStorage(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, glm::ivec2 size,
+                   GLsizei samples)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -223,7 +225,9 @@ void GlRenderer::Clip(const std::optional<Rect>& pixels) const
     Switch(GL_SCISSOR_TEST, pixels.has_value());
     if (!pixels)
         return;
-    const auto onScreen = [this](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, Vec2(0), Vec2(_size)))); };
+    const auto onScreen = [this](Vec2 point) {
+        return glm::ivec2(glm::round(glm::clamp(point, Vec2(0), Vec2(_size))));
+    };
     const glm::ivec2 from = onScreen(pixels->min);
     const glm::ivec2 size = glm::max(onScreen(pixels->max) - from, 0);
     glScissor(_corner.x + from.x, _corner.y + from.y, size.x, size.y);

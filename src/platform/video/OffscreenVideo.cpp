@@ -10,8 +10,8 @@
 
 namespace Platform {
 
-OffscreenVideo::OffscreenVideo(Engine::Vec2 size) :
-    _window(std::make_unique<GlWindow>(size, SDL_WINDOW_HIDDEN)), _renderer(std::make_unique<GlRenderer>())
+OffscreenVideo::OffscreenVideo(Engine::Vec2 size)
+    : _window(std::make_unique<GlWindow>(size, SDL_WINDOW_HIDDEN)), _renderer(std::make_unique<GlRenderer>())
 {
     _renderer->SetViewport(glm::ivec2(0), size);
     _renderer->WarmUp();

@@ -49,7 +49,8 @@ std::string FindAssetFolder()
     const auto assets = std::filesystem::path(programFolder ? programFolder.get() : ".") / "../share/korvani";
     for (const char* part : {"Table", "UI", "Sound"}) {
         if (std::error_code error; !std::filesystem::is_directory(assets / part, error))
-            throw std::runtime_error("the game's assets are missing: no " + (assets / part).lexically_normal().string());
+            throw std::runtime_error("the game's assets are missing: no " +
+                                     (assets / part).lexically_normal().string());
     }
     return assets.lexically_normal();
 }

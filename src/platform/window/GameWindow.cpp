@@ -92,7 +92,8 @@ void GameWindow::MatchDisplayRefresh() const
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.Handle()), &mode);
     // A display of 59.94 Hz may give its rate as 59.
-    const bool inStep = mode.refresh_rate > 0 && (mode.refresh_rate + 1) % std::max(Application::TargetFrameRate(), 1) <= 1;
+    const bool inStep =
+        mode.refresh_rate > 0 && (mode.refresh_rate + 1) % std::max(Application::TargetFrameRate(), 1) <= 1;
     constexpr int WAIT_UNLESS_LATE = -1;
     if (!inStep || SDL_GL_SetSwapInterval(WAIT_UNLESS_LATE) != 0)
         SDL_GL_SetSwapInterval(inStep ? 1 : 0);

@@ -8,7 +8,10 @@
 
 namespace {
 
-void StopTime() { Time::SetScale(0); }
+void StopTime()
+{
+    Time::SetScale(0);
+}
 
 } // namespace
 
@@ -82,4 +85,7 @@ void GameController::ProcessPauseRoutineOutGame()
         stay();
 }
 
-void GameController::QuitGame() { Application::Quit(); }
+void GameController::QuitGame()
+{
+    Application::Quit();
+}

@@ -107,7 +107,10 @@ void GameController::GameEnd(const Action& actionOnPreEnd)
     _continueCountdown = StartRoutine(RunContinueCountdown());
 }
 
-void GameController::ShowResultOnce() { Generic::Extension::SafeInvoke(std::exchange(_actionOnAfterEnd, {})); }
+void GameController::ShowResultOnce()
+{
+    Generic::Extension::SafeInvoke(std::exchange(_actionOnAfterEnd, {}));
+}
 
 void GameController::ShowResult()
 {

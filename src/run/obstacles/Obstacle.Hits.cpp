@@ -1,3 +1,4 @@
+#include "run/obstacles/Obstacle.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/SoundController.h"
@@ -6,7 +7,6 @@
 #include "run/effects/HitEffectController.h"
 #include "run/effects/InGameSceneEffectUI.h"
 #include "run/flow/GameController.h"
-#include "run/obstacles/Obstacle.h"
 #include "run/obstacles/ObstacleController.h"
 #include "run/ship/CharacterInGame.h"
 

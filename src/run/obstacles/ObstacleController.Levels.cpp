@@ -1,3 +1,4 @@
+#include "run/obstacles/ObstacleController.h"
 #include "devtools/DataViwerUI.h"
 #include "devtools/TestUI.h"
 #include "foundation/tables/DataTableExtension.h"
@@ -5,7 +6,6 @@
 #include "foundation/utility/DevVsService.h"
 #include "run/flow/GameController.h"
 #include "run/ground/Background.h"
-#include "run/obstacles/ObstacleController.h"
 #include "services/statistics/StatisticsToolManager.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "run/ship/CharacterInGame.h"
 #include "foundation/GameFactor.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/utility/Extension.h"
 #include "run/attack/CharacterAttackPropertyBase.h"
 #include "run/camera/CameraHandler.h"
 #include "run/flow/GameController.h"
-#include "run/ship/CharacterInGame.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "run/ship/CharacterInGame.h"
 #include "engine/render/Camera.h"
 #include "run/camera/CameraHandler.h"
 #include "run/flow/GameController.h"
 #include "run/obstacles/Obstacle.h"
 #include "run/obstacles/ObstacleController.h"
-#include "run/ship/CharacterInGame.h"
 #include "run/ship/MoveHandler.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "screens/lobby/MainUI.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -7,7 +8,6 @@
 #include "foundation/sound/SoundController.h"
 #include "foundation/text/GameTextManager.h"
 #include "run/flow/GameController.h"
-#include "screens/lobby/MainUI.h"
 #include "services/gameservice/GameServiceMangerForKorvani.h"
 #include "services/login/LoginManager.h"
 

@@ -66,7 +66,8 @@ void MainUI::InitTopBar()
     _topScroePanel = top.GetInChildren<Text>("TopScore/Text");
     _accumScorePanel = top.GetInChildren<Text>("Text_Wealth");
     _dragonFruitText = top.GetInChildren<Text>("DragonFruit/Text_DragonFruit");
-    _dailyDraonFruitButton = OnClick(top, "DragonFruit/Icon/Button_AddFruit", [this] { OpenDailyFruitPopup(); }).Object();
+    _dailyDraonFruitButton =
+        OnClick(top, "DragonFruit/Icon/Button_AddFruit", [this] { OpenDailyFruitPopup(); }).Object();
     _crossPromotionModule = top.Get<CrossPromotionModule>("TitleMain/CrossPromotion");
 
     OnClick(top, "Button_Facebook", [this] { _socialPageReward.GoToFaceBook(); });
@@ -79,8 +80,8 @@ void MainUI::InitStartButtons()
     _startButton = _root->Get<RectTransform>("Panel_Start");
     _originStartButtPos = _startButton->WorldPosition();
 
-    _extraModeButton =
-        OnClick(*_root, "Button_ExtraStart", [] { StartRunFromLobby(EGameMode::Extra, EEventKey::ExtraStageStartCount); });
+    _extraModeButton = OnClick(*_root, "Button_ExtraStart",
+                               [] { StartRunFromLobby(EGameMode::Extra, EEventKey::ExtraStageStartCount); });
     _extraModeStartText = _root->GetInChildren<Text>("Button_ExtraStart/Text");
 }
 

@@ -27,8 +27,9 @@ TEST(SavedGameFolder, NoNameLeadsOutOfTheFolderOrOntoABackup)
     ASSERT_TRUE(cloud.Write("slot", {1}));
     ASSERT_TRUE(cloud.Write("slot", {2, 0, 255}));
 
-    const std::vector<std::string> names{"../escaped", data.Path() + "/escaped", "..", ".", "", "slot.bak",
-                                         std::string("slot\0x", 6), std::string(300, 'a')};
+    const std::vector<std::string> names{
+        "../escaped",         data.Path() + "/escaped", "..", ".", "", "slot.bak", std::string("slot\0x", 6),
+        std::string(300, 'a')};
     for (const std::string& name : names) {
         EXPECT_FALSE(cloud.Write(name, {3})) << name;
         EXPECT_FALSE(cloud.Read(name)) << name;
@@ -79,7 +80,8 @@ TEST(PlayerRecords, KeepTheBestFiveScoresOnceEachAndRefuseOtherText)
         read.push_back(score.value);
     EXPECT_THAT(read, ElementsAre(HUGE_SCORE, 5, 4, 3, 2));
 
-    for (const char* text : {"", "[]", R"({"scores":[7],"achievements":{}})", R"({"scores":[],"achievements":{"a":1}})"})
+    for (const char* text :
+         {"", "[]", R"({"scores":[7],"achievements":{}})", R"({"scores":[],"achievements":{"a":1}})"})
         EXPECT_FALSE(PlayerRecords::FromJson(text)) << text;
 }
 

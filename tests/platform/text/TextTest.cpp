@@ -183,7 +183,8 @@ TEST_F(TextTest, AnOutlineSurroundsItsGlyphAndDropsOnlyDownwards)
     EXPECT_EQ(outline.bitmap.width, plain.bitmap.width + 8);
     EXPECT_EQ(outline.bitmap.height, plain.bitmap.height + 11);
     const auto coverageAtCentre = [](const Bitmap& bitmap) {
-        return bitmap.pixels.at(static_cast<std::size_t>((bitmap.height / 2 * bitmap.width + bitmap.width / 2) * 4 + 3));
+        return bitmap.pixels.at(
+            static_cast<std::size_t>((bitmap.height / 2 * bitmap.width + bitmap.width / 2) * 4 + 3));
     };
     EXPECT_EQ(coverageAtCentre(plain.bitmap), 255);
 }

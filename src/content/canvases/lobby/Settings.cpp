@@ -35,8 +35,7 @@ void AddSettingTile(SceneObject& panel, const SettingTile& tile, int index)
 {
     const int column = index % SETTING_COLUMNS;
     const int row = index / SETTING_COLUMNS;
-    const Placement place =
-        TopLeft(76 + 121 * static_cast<float>(column), 58 + 114 * static_cast<float>(row), 72, 72);
+    const Placement place = TopLeft(76 + 121 * static_cast<float>(column), 58 + 114 * static_cast<float>(row), 72, 72);
     const Element button = tile.mutedIcon.empty()
                                ? RoundButton(panel, std::string(tile.name), place, tile.icon, Theme::ICE)
                                : IconToggle(panel, std::string(tile.name), place, tile.icon, tile.mutedIcon);
@@ -61,9 +60,9 @@ void AnimateSettings(SceneObject& panel)
         .AddState({.name = "Main_UI_Option_Open",
                    .length = SETTINGS_SWING_SECONDS,
                    .pose = [&panel](float seconds) { PoseSettings(panel, seconds / SETTINGS_SWING_SECONDS); }})
-        .AddState({.name = "Main_UI_Option_Close",
-                   .length = SETTINGS_SWING_SECONDS,
-                   .pose = [&panel](float seconds) { PoseSettings(panel, 1 - seconds / SETTINGS_SWING_SECONDS); }});
+        .AddState({.name = "Main_UI_Option_Close", .length = SETTINGS_SWING_SECONDS, .pose = [&panel](float seconds) {
+                       PoseSettings(panel, 1 - seconds / SETTINGS_SWING_SECONDS);
+                   }});
 }
 
 void AddLanguageChoices(SceneObject& list)
@@ -85,8 +84,8 @@ void AddLanguageChoices(SceneObject& list)
 Element AddSettingsPanel(SceneObject& topBar)
 {
     // It grows out of its upper right corner, where the settings button is.
-    const Element panel = Group(topBar, "Panel",
-                                {.anchorMin = {1, 1}, .pivot = {1, 1}, .position = {-12, -74}, .size = {516, 262}});
+    const Element panel =
+        Group(topBar, "Panel", {.anchorMin = {1, 1}, .pivot = {1, 1}, .position = {-12, -74}, .size = {516, 262}});
     Panel(panel, "Bg", Stretch());
     int index = 0;
     for (const SettingTile& tile : SETTING_TILES)

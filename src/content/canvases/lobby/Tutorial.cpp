@@ -28,7 +28,10 @@ void AddTutorialPage(SceneObject& canvas, std::string name, std::initializer_lis
         top += LESSON_HEIGHT;
     }
     Ribbon(sheet, "Title", Top(0, 8)).Localised("Settings_Tutorial");
-    Plate(sheet, "Hint", Bottom(0, 48, 320, 52), Theme::BUTTON, Theme::GO).Caption({}, 22).Localised("Tutorial_TapToGoOn").Pulse(0.02F);
+    Plate(sheet, "Hint", Bottom(0, 48, 320, 52), Theme::BUTTON, Theme::GO)
+        .Caption({}, 22)
+        .Localised("Tutorial_TapToGoOn")
+        .Pulse(0.02F);
 }
 
 } // namespace

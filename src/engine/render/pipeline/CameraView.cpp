@@ -20,12 +20,13 @@ float LargestScale(const Mat4& pose)
     return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
 }
 
-CameraView::CameraView(const Camera& camera, DrawList& target) :
-    list(target), setup(camera.setup), viewProjection(camera.ViewProjection()), eye(camera.Object().Position()),
-    right(camera.Object().Rotation() * RIGHT), up(camera.Object().Rotation() * UP), forward(camera.Object().Forward()),
-    sun(-glm::normalize(setup.lightDirection)), canvasUnit(2 * Screen::PixelsPerUnit() / Screen::Size()),
-    _halfExtent(camera.HalfExtent() * CULLING_MARGIN), _slant(glm::sqrt(1.0F + _halfExtent * _halfExtent)),
-    _fogPerDepth(1 / std::max(setup.fogEnd - setup.fogStart, std::numeric_limits<float>::epsilon()))
+CameraView::CameraView(const Camera& camera, DrawList& target)
+    : list(target), setup(camera.setup), viewProjection(camera.ViewProjection()), eye(camera.Object().Position()),
+      right(camera.Object().Rotation() * RIGHT), up(camera.Object().Rotation() * UP),
+      forward(camera.Object().Forward()), sun(-glm::normalize(setup.lightDirection)),
+      canvasUnit(2 * Screen::PixelsPerUnit() / Screen::Size()), _halfExtent(camera.HalfExtent() * CULLING_MARGIN),
+      _slant(glm::sqrt(1.0F + _halfExtent * _halfExtent)),
+      _fogPerDepth(1 / std::max(setup.fogEnd - setup.fogStart, std::numeric_limits<float>::epsilon()))
 {
 }
 

@@ -29,6 +29,9 @@ protected:
     /// Reads the columns from `StartBlockCount` on.
     void ReadLevel(RowReader& row)
     {
-        row.Read(StartBlockCount, Basic_Max, Basic_Min, Basic_ReinforceRandomFlag_Max, Basic_ReinforceRandomFlag_Min, IrregularPercent, Irregular_Max, Irregular_Min, Irregular_ReinforceRandomFlag_Max, Irregular_ReinforceRandomFlag_Min, BalanceColor_R32, BalanceColor_G32, BalanceColor_B32, WeakBlock_CalcFactor, GenBlockList, UseLine);
+        row.Read(StartBlockCount, Basic_Max, Basic_Min, Basic_ReinforceRandomFlag_Max, Basic_ReinforceRandomFlag_Min,
+                 IrregularPercent, Irregular_Max, Irregular_Min, Irregular_ReinforceRandomFlag_Max,
+                 Irregular_ReinforceRandomFlag_Min, BalanceColor_R32, BalanceColor_G32, BalanceColor_B32,
+                 WeakBlock_CalcFactor, GenBlockList, UseLine);
     }
 };

@@ -10,8 +10,5 @@ struct ExtraStageAdmissionTable : TextTable<ExtraStageAdmissionTable> {
     int EnterCount = 0; ///< The day's entry, counted from 1, from which this price applies.
     int AdmissionFruit = 0;
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, EnterCount, AdmissionFruit);
-    }
+    void Read(RowReader& row) { row.Read(TID, EnterCount, AdmissionFruit); }
 };

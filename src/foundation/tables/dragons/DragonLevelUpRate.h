@@ -7,11 +7,8 @@ struct DragonLevelUpRate : TextTable<DragonLevelUpRate> {
     static constexpr std::string_view NAME = "DragonLevelUpRate";
 
     int TID = 0;
-    int Step = 0; ///< Levels gained.
+    int Step = 0;      ///< Levels gained.
     int Weighting = 0; ///< Relative chance.
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, Step, Weighting);
-    }
+    void Read(RowReader& row) { row.Read(TID, Step, Weighting); }
 };

@@ -10,8 +10,5 @@ struct Dragon_AttackSpeed : TextTable<Dragon_AttackSpeed> {
     int Level = 0;
     float AttackSpeed = 0; ///< Shots a second; also added to the speed of its bullets.
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, Level, AttackSpeed);
-    }
+    void Read(RowReader& row) { row.Read(TID, Level, AttackSpeed); }
 };

@@ -10,8 +10,5 @@ struct Dragon_CriticalRate : TextTable<Dragon_CriticalRate> {
     int Level = 0;
     float CriticalRate = 0; ///< Percent.
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, Level, CriticalRate);
-    }
+    void Read(RowReader& row) { row.Read(TID, Level, CriticalRate); }
 };

@@ -10,8 +10,5 @@ struct Dragon_Power : TextTable<Dragon_Power> {
     int Level = 0;
     float AttackPowerWeighting = 0; ///< Factor on the ship's bullet damage.
 
-    void Read(RowReader& row)
-    {
-        row.Read(TID, Level, AttackPowerWeighting);
-    }
+    void Read(RowReader& row) { row.Read(TID, Level, AttackPowerWeighting); }
 };
