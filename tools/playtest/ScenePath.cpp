@@ -17,7 +17,7 @@ std::vector<SceneObject*> PathStarts(std::string_view head)
                 starts.push_back(&object);
         });
     }
-    std::ranges::stable_partition(starts, [](const SceneObject* object) { return !object->Parent(); });
+    std::stable_partition(starts.begin(), starts.end(), [](const SceneObject* object) { return !object->Parent(); });
     return starts;
 }
 

@@ -228,7 +228,7 @@ MeshBuilder BrassHorn(const GunGrade& grade)
     const auto [body, trim, accent] = grade.finish;
     const float pipe = grade.Grown(0.028F, 0.046F);
     const float bell = grade.Grown(0.1F, 0.21F);
-    const auto horn = [&](int sides) {
+    const auto horn = [&, body = body, trim = trim](int sides) {
         return Barrel({{pipe, 0, body},
                        {pipe * 1.2F, 0.34F, body},
                        {bell * 0.5F, 0.5F, body},
@@ -264,7 +264,7 @@ MeshBuilder FoxBlade(const GunGrade& grade)
     const auto [body, trim, accent] = grade.finish;
     const float edge = grade.Grown(0.05F, 0.11F);
     const float girth = grade.Grown(0.055F, 0.08F);
-    const auto blade = [&](float gap) {
+    const auto blade = [&, accent = accent](float gap) {
         return Plate({{0.18F, gap}, {0.62F, gap}, {0.42F, gap + edge}, {0.22F, gap + edge * 0.6F}}, 0.026F, WHITE)
             .Gradient(accent, WHITE);
     };

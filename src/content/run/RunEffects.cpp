@@ -165,9 +165,9 @@ void BuildBonus(SceneObject& effect, const BonusLook& look)
 }
 
 template <class Kind>
-void RegisterEffect(Kind kind, TemplateBuilder build)
+void RegisterEffect(Kind kind, const TemplateBuilder& build)
 {
-    Resources::RegisterTemplate(fmt::format("{}/{}", HitEffectObjectPool::FOLDER, NameOf(kind)), std::move(build));
+    Resources::RegisterTemplate(fmt::format("{}/{}", HitEffectObjectPool::FOLDER, NameOf(kind)), build);
 }
 
 } // namespace

@@ -42,6 +42,7 @@ struct DrawVertex {
 
     static Bytes Pack(Color color)
     {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every vertex
         const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }

@@ -15,7 +15,7 @@ template <class Predicate>
 void StepRoutinesWhere(Predicate isDue)
 {
     const auto& routines = GameLocal<RoutineList>();
-    for (std::size_t index = 0, count = routines.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = routines.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
         RunningRoutine& routine = *routines[index];
         if (routine.IsRunning() && isDue(routine))
             routine.Step();
