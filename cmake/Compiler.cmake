@@ -25,3 +25,8 @@ if(KORVANI_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KORVANI_SANITIZE})
 endif()
+
+if(KORVANI_SANITIZE MATCHES "address")
+    add_library(korvani_leak_rules OBJECT cmake/LeakRules.cpp)
+    link_libraries($<TARGET_OBJECTS:korvani_leak_rules>)
+endif()

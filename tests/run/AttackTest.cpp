@@ -134,7 +134,7 @@ TEST_F(Attacks, EveryBeamStrikesOnlyTheFirstBlockInItsWay)
         driver->Step();
         Shoot();
         EXPECT_EQ(Score(), 10 * (2 * beams + 2)) << gun;
-        EXPECT_THAT(behind.GetObstacleSet(), Each(Pointee(Property(&Obstacle::HP, 1000))));
+        EXPECT_THAT(behind.GetObstacleSet(), Each(testing::Pointee(testing::Property(&Obstacle::HP, 1000))));
         EXPECT_THAT(Scene::FindAll<FireEffect>(), IsEmpty());
 
         Ship().ProcessDead();

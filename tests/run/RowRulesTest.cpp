@@ -95,8 +95,8 @@ TEST_F(RowDraws, TheLevelChoosesWhatComesNextAndWhen)
 
     EXPECT_THAT(choicesOf(&mixed), ElementsAre(Choice(1, 0.65F), Choice(4, 0.3F), Choice(19, 0.3F)));
     EXPECT_THAT(choicesOf(&blocksOnly), ElementsAre(Choice(4, 0.3F), Choice(19, 0.3F)));
-    EXPECT_THAT(choicesOf(&unusable), ElementsAre(Key(1)));
-    EXPECT_THAT(choicesOf(nullptr), AllOf(SizeIs(41), Not(Contains(Key(3)))));
+    EXPECT_THAT(choicesOf(&unusable), ElementsAre(testing::Key(1)));
+    EXPECT_THAT(choicesOf(nullptr), AllOf(SizeIs(41), Not(Contains(testing::Key(3)))));
 }
 
 TEST(BlockLooks, ColourAndHeightFollowTheHitPoints)

@@ -236,6 +236,7 @@ MeshBuilder Torus(float radius, float tubeRadius, int sides, int tubeSides)
 MeshBuilder Disc(float radius, int sides)
 {
     std::vector<Vec2> outline;
+    outline.reserve(static_cast<std::size_t>(sides));
     for (int side = 0; side < sides; ++side)
         outline.push_back(Vec2(std::sin(TurnFraction(side, sides)), -std::cos(TurnFraction(side, sides))) * radius);
     return Polygon(outline).Turn(-90, 0, 0);
