@@ -2,6 +2,8 @@
 
 #include "platform/audio/MixerChannels.h"
 
+#include <SDL_thread.h>
+
 namespace Platform {
 
 namespace {
@@ -46,7 +48,11 @@ const std::string* SdlMixer::KeepFileOf(const Engine::AudioClip& clip)
 void SdlMixer::Post(const Request& request)
 {
     if (!_thread.joinable())
-        _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+        _thread = std::jthread([this](const std::stop_token& stop) {
+            Serve(stop);
+            // SDL frees its error text by itself only on threads that it started.
+            SDL_TLSCleanup();
+        });
     {
         const std::scoped_lock lock(_mutex);
         _requests.push_back(request);
