@@ -37,7 +37,7 @@ TEST_F(DragonPetTest, ItFiresAtItsOwnRateWithAQuarterMoreThanItsShareOfTheShipsD
 
     const auto shipDamage = static_cast<float>(GameController::Instance().BattleShip()->GetBulletDamge());
     const int share = static_cast<int>(Dragon_Power::Get(4)->AttackPowerWeighting * shipDamage);
-    driver->WaitFor([this] { return ShotsWithin(1) == 1; }, "a shot");
+    driver->WaitFor([this] { return !EmberShots().empty(); }, "a shot");
     int strongest = 0;
     for (const Bullet* shot : EmberShots()) {
         EXPECT_EQ(shot->Type(), "Obj/Bullet/Ember_Normal");
