@@ -22,6 +22,8 @@ endif()
 
 if(KORVANI_SANITIZE)
     add_compile_options(-fsanitize=${KORVANI_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # clang 14 cannot compile a coroutine with this one check on.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KORVANI_SANITIZE})
 endif()

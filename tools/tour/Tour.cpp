@@ -23,7 +23,7 @@ void PlayedForAWhile(SaveData& save)
         SelectGun(save, gun);
     save.CurrentBuyableWeaponTidForNormalChar = LAST_GUN_BOUGHT + 1;
     save.AccumScore = Truncate<std::int64_t>(WeaponTable::Get(LAST_GUN_BOUGHT + 1)->PlatformPrice() * 1.37);
-    save.MaxScore = save.AccumScore / 3;
+    save.MaxScore = save.AccumScore / 40;
     save.AttackDamageLevel = 24;
     save.AttackSpeedLevel = 17;
     save.DragonFruitCount = 128;
@@ -46,13 +46,13 @@ std::ptrdiff_t BlocksAhead()
 void Tour::ShowScreens()
 {
     FirstLaunch();
-    SettingsAndServices();
     LaunchToLobby(PlayedForAWhile);
     Stop("lobby");
     ShopAndUpgrades();
     Dragons();
     NormalRun();
     ExtraRun();
+    SettingsAndServices();
 }
 
 void Tour::FirstLaunch()
@@ -74,6 +74,7 @@ void Tour::FirstLaunch()
     Tap("#MainUI/Panel_Tutorial_01");
     Stop("tutorial-2");
     Tap("#MainUI/Panel_Tutorial_02");
+    _driver->Wait(SETTLING_SECONDS);
     Stop("lobby-first");
     Back();
     Stop("quit-question");
@@ -148,11 +149,7 @@ void Tour::NormalRun()
     Back();
     PlayAndDie(20);
     Stop("continue");
-    Tap("#InGameUI/Panel_Result/Button_Continue");
-    _driver->Wait(1.5F);
-    Stop("video");
-    Back();
-    _driver->Wait(2);
+    Tap("#InGameUI/Panel_Result/Button_Skip");
     Stop("review");
     Tap("#InGameUI/Panel_Store/Window/Panel/Button_NO");
     Stop("result");
@@ -165,8 +162,13 @@ void Tour::ExtraRun()
     PlayUntilCrowded(25);
     Stop("run-extra");
     PlayAndDie(20);
-    Tap("#InGameUI/Panel_Result/Button_Skip");
+    Tap("#InGameUI/Panel_Result/Button_Continue");
+    _driver->Wait(1.5F);
+    Stop("video");
+    Back();
+    _driver->Wait(2);
     Stop("result-extra");
+    Tap("#InGameUI/Panel_Result_ExtraStage/Button_OK");
 }
 
 void Tour::ShowOtherTexts()

@@ -44,18 +44,8 @@ MeshBuilder Lawn()
 
 MeshBuilder Daisies()
 {
-    const std::array<Vec2, 12> places{{{-1.0F, -1.25F},
-                                       {0.85F, -1.6F},
-                                       {-0.45F, -2.1F},
-                                       {0.3F, -2.7F},
-                                       {-0.62F, -3.1F},
-                                       {0.5F, -3.5F},
-                                       {-0.55F, 3.2F},
-                                       {0.62F, 3.6F},
-                                       {0.85F, 1.9F},
-                                       {-0.8F, 2.1F},
-                                       {0.2F, -1.65F},
-                                       {-0.15F, -3.7F}}};
+    const std::array<Vec2, 6> places{
+        {{-0.55F, 3.2F}, {0.62F, 3.6F}, {0.85F, 1.9F}, {-0.8F, 2.1F}, {0.2F, -1.65F}, {-0.15F, -3.7F}}};
     const std::array petals{WHITE, PINK, WHITE};
     MeshBuilder daisies;
     for (std::size_t index = 0; index < places.size(); ++index) {

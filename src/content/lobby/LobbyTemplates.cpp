@@ -33,9 +33,9 @@ void BuildLobbyDragonSlots(SceneObject& root)
 {
     constexpr float INWARD_TURN = 28;
     constexpr float SIZE = 0.62F;
-    // Clear of the carousel's arrows.
+    // Clear of the carousel's arrows and of the neighbours' faces.
     const std::array<Vec3, 4> places{
-        {{-0.82F, 0.98F, -0.2F}, {0.82F, 0.98F, -0.2F}, {-0.6F, 0.2F, -0.6F}, {0.6F, 0.2F, -0.6F}}};
+        {{-0.61F, 1.31F, -0.2F}, {0.61F, 1.31F, -0.2F}, {-0.6F, 0.2F, -0.6F}, {0.6F, 0.2F, -0.6F}}};
     DragonPosition::Wiring wiring;
     for (const Vec3 place : places) {
         SceneObject& slot = root.AddChild("DragonSlot").SetLocalPosition(place).SetLocalScale(Vec3(SIZE));
