@@ -20,6 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time, and so is not seen among the linked libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl1, libgl1, libgl1-mesa-dri, fonts-noto-core, fonts-noto-cjk, fonts-quicksand, fonts-comfortaa")
+    "libegl1, libgl1, libgl1-mesa-dri, fonts-noto-core, fonts-noto-cjk, fonts-quicksand")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

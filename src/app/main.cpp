@@ -17,6 +17,7 @@ constexpr int EXIT_BAD_OPTIONS = 2;
 
 void Play(const LaunchOptions& options)
 {
+    Platform::ReturnLargeBlocksToSystem();
     const std::string assetFolder = Platform::FindAssetFolder();
     Platform::PangoTextShaper text;
     Platform::PictureDecoder pictures;

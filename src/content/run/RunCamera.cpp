@@ -58,6 +58,12 @@ void AddBump(SceneObject& object, std::string_view id, float swelling, float sec
         .id = std::string(id), .duration = seconds, .ease = ease, .apply = Tweens::Scale(Vec3(swelling), Vec3(1))});
 }
 
+void AddHudNumber(SceneObject& anchor, const TextStyle& style, int layer)
+{
+    TextBlock::PrepareScores(style);
+    RaiseToHud(anchor.Add<TextMesh>(style, HUD_UNIT, "0"), layer);
+}
+
 void AddScoreText(Camera& camera)
 {
     SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 74);
@@ -65,7 +71,7 @@ void AddScoreText(Camera& camera)
 
     SceneObject& digits = score.AddChild("Digits");
     AddBump(digits, CameraHandler::SPECIAL_INGAME_SCOREBOARD_MOVE_ANIM, 1.55F, 0.5F, Ease::OutBack);
-    RaiseToHud(digits.Add<TextMesh>(Theme::Gold(56), HUD_UNIT, "0"), 2);
+    AddHudNumber(digits, Theme::Gold(56), 2);
 }
 
 /// The best score or the run's fruit, on a pill in the top left corner.
@@ -85,7 +91,7 @@ void AddUpperCounter(Camera& camera)
 
     SceneObject& upper = AddHudAnchor(camera, CameraHandler::UPPER_TEXT, -156, Y);
     AddBump(upper, CameraHandler::BEST_SCORE_ANIM_KEY, 1.15F, 0.16F, Ease::OutCubic);
-    RaiseToHud(upper.Add<TextMesh>(Theme::Plain(26, Palette::WHITE), HUD_UNIT, "0"), 1);
+    AddHudNumber(upper, Theme::Plain(26, Palette::WHITE), 1);
 }
 
 /// Shifts only the picture, so that the drag is not disturbed.

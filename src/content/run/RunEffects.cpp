@@ -170,6 +170,13 @@ void RegisterEffect(Kind kind, const TemplateBuilder& build)
     Resources::RegisterTemplate(fmt::format("{}/{}", HitEffectObjectPool::FOLDER, NameOf(kind)), build);
 }
 
+void RegisterBonus(EHitEffect kind, const BonusLook& look)
+{
+    TextBlock::PrepareScores(look.text);
+    PrepareSprite(look.confetti);
+    RegisterEffect(kind, [look](SceneObject& effect) { BuildBonus(effect, look); });
+}
+
 } // namespace
 
 void RegisterRunEffects()
@@ -180,12 +187,8 @@ void RegisterRunEffects()
 
     RegisterEffect(EHitEffect::Hit, BuildHitSparks);
     RegisterEffect(EHitEffect::Death, BuildBlockBurst);
-    RegisterEffect(EHitEffect::Clear, [](SceneObject& effect) {
-        BuildBonus(effect, {Theme::Heading(56), CREAM, "UI/Icon/coin", 5});
-    });
-    RegisterEffect(EHitEffect::ClearStar, [](SceneObject& effect) {
-        BuildBonus(effect, {Theme::Gold(68), Lighter(SUN, 0.55F), "UI/Icon/star", 8});
-    });
+    RegisterBonus(EHitEffect::Clear, {Theme::Heading(56), CREAM, "UI/Icon/coin", 5});
+    RegisterBonus(EHitEffect::ClearStar, {Theme::Gold(68), Lighter(SUN, 0.55F), "UI/Icon/star", 8});
 }
 
 } // namespace Content

@@ -25,7 +25,7 @@ inline constexpr std::array ALL{GLOW, RAYS, SPARKLE, FLASH, PUFF, RING, AURA, FA
 inline void PrepareSprite(std::string_view path)
 {
     if (const Sprite* sprite = Resources::Load<Sprite>(path))
-        TextureAtlas::Current().Prepare(*sprite);
+        TextureAtlas::Current().Prepare([sprite] { TextureAtlas::Current().RegionOf(*sprite); });
 }
 
 inline Material SpriteMaterial(std::string_view sprite, Color tint = {})

@@ -55,6 +55,7 @@ FrameStats DrawFrame(IVideoDevice& device)
     list.BeginScreenPass();
     Canvas::DrawAll(list);
 
+    atlas.PrepareNext();
     atlas.Upload(device);
     device.Draw(list);
     return {static_cast<int>(list.Batches().size()), static_cast<int>(list.Indices().size() / 3)};

@@ -14,6 +14,8 @@ public:
 
     /// Replaces an atlas page with an empty one.
     virtual void CreatePage(int page, int width, int height) = 0;
+    /// Frees a page that will not be drawn from again.
+    virtual void ReleasePage(int page) = 0;
     /// Copies a bitmap with premultiplied alpha into a page; (x, y) counts from the page's first row.
     virtual void FillPage(int page, int x, int y, const Bitmap& bitmap) = 0;
     virtual void Draw(const DrawList& list) = 0;

@@ -19,8 +19,11 @@ constexpr int BLANK_SIDE = 2;
 constexpr int SHARED_PAGE_WIDTH = 2040;
 /// A shared page holds at least this many of its largest pictures.
 constexpr int LEAST_PICTURES = 24;
+constexpr int BACKDROPS_TO_A_PAGE = 4;
 constexpr int COLUMN_WIDTH = 4;
-/// The atlas starts over once it takes more room than this many shared pages.
+/// Shared pages after the first are this many times lower: most only last until the frame's end.
+constexpr int OVERFLOW_DIVISOR = 3;
+/// With its large pictures, the atlas takes at most the room of this many shared pages.
 constexpr int PAGE_BUDGET = 3;
 /// While the window is being dragged to a new size, the old pictures are stretched.
 constexpr int FRAMES_TO_SETTLE = 10;
@@ -120,7 +123,8 @@ TextureRegion TextureAtlas::RegionOf(const Sprite& sprite, Vec2 drawnSize)
 TextureRegion TextureAtlas::Rasterised(const Sprite& sprite, int sizeStep)
 {
     const auto [entry, isNew] = _sprites.try_emplace({&sprite, sizeStep});
-    TextureRegion& region = entry->second;
+    entry->second.usedSinceUpload = true;
+    TextureRegion& region = entry->second.region;
     if (isNew && CurrentHost().pictures) {
         const float scale = _density * std::exp2(static_cast<float>(sizeStep) / 2);
         region = Add(CurrentHost().pictures->Decode(sprite.file, scale));
@@ -144,6 +148,15 @@ TextureRegion TextureAtlas::Add(const Bitmap& bitmap)
     return {place.page, {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize}, size};
 }
 
+void TextureAtlas::Replace(const TextureRegion& region, const Bitmap& bitmap)
+{
+    if (region.page == TextureRegion::NO_PAGE || region.size != Vec2(bitmap.width, bitmap.height))
+        return;
+    const Vec2 pageSize = _pages[static_cast<std::size_t>(region.page)].size;
+    const Pixels topLeft = glm::round(Vec2(region.uv.min.x, region.uv.max.y) * pageSize);
+    _pending.push_back({{region.page, topLeft - GUTTER}, PremultipliedWithGutter(bitmap)});
+}
+
 TextureRegion TextureAtlas::Glow()
 {
     if (!_glow)
@@ -164,8 +177,14 @@ void TextureAtlas::BeginFrame()
     _framesAtScreenSize = resized ? 0 : std::min(_framesAtScreenSize + 1, FRAMES_TO_SETTLE);
     if (IsOverfull() || (_density != Screen::PixelsPerUnit() && _framesAtScreenSize == FRAMES_TO_SETTLE))
         StartOver();
-    else if (_prepared < _toPrepare.size())
-        RegionOf(*_toPrepare[_prepared++]);
+}
+
+void TextureAtlas::PrepareNext()
+{
+    while (_prepared < _preparations.size() && _pending.empty()) {
+        _preparations[_prepared++]();
+        _sharedPagesNeeded = std::max(_sharedPages, 1);
+    }
 }
 
 void TextureAtlas::Upload(IVideoDevice& device)
@@ -177,6 +196,30 @@ void TextureAtlas::Upload(IVideoDevice& device)
     for (const auto& [place, bitmap] : _pending)
         device.FillPage(place.page, place.corner.x, place.corner.y, bitmap);
     _pending.clear();
+    ReleaseUnseenBackdrops(device);
+}
+
+/// Far too large for a shared page, so it is alone on its own.
+bool TextureAtlas::IsBackdrop(const TextureRegion& region) const
+{
+    if (region.page == TextureRegion::NO_PAGE)
+        return false;
+    const Pixels pixels = glm::abs(region.uv.Size()) * Vec2(_pages[static_cast<std::size_t>(region.page)].size);
+    return AreaOf(pixels) * BACKDROPS_TO_A_PAGE > AreaOf(SharedPageSize());
+}
+
+void TextureAtlas::ReleaseUnseenBackdrops(IVideoDevice& device)
+{
+    for (auto entry = _sprites.begin(); entry != _sprites.end();) {
+        auto& [region, used] = entry->second;
+        if (std::exchange(used, false) || !IsBackdrop(region)) {
+            ++entry;
+            continue;
+        }
+        _pages[static_cast<std::size_t>(region.page)] = {};
+        device.ReleasePage(region.page);
+        entry = _sprites.erase(entry);
+    }
 }
 
 std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
@@ -201,13 +244,16 @@ std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
 TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 {
     const Pixels shared = SharedPageSize();
-    const bool needsOwnPage =
-        room.x > shared.x || room.y > shared.y / 2 || AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
+    const bool needsOwnPage = room.x > shared.x || room.y + BLANK_SIDE > shared.y / OVERFLOW_DIVISOR ||
+                              AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
     for (std::size_t page = 0; page < _pages.size() && !needsOwnPage; ++page) {
         if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
             return {static_cast<int>(page), *corner};
     }
-    AddPage(needsOwnPage ? room + Pixels(0, BLANK_SIDE) : shared);
+    if (needsOwnPage)
+        AddPage(room + Pixels(0, BLANK_SIDE));
+    else
+        AddPage(_sharedPages++ == 0 ? shared : Pixels(shared.x, shared.y / OVERFLOW_DIVISOR));
     return {static_cast<int>(_pages.size()) - 1, _pages.back().Reserve(room).value_or(Pixels(0))};
 }
 
@@ -224,19 +270,23 @@ TextureAtlas::Pixels TextureAtlas::SharedPageSize() const
     return {SHARED_PAGE_WIDTH * doubling, _density > 1.25F ? SHARED_PAGE_WIDTH : SHARED_PAGE_WIDTH / 2};
 }
 
+/// A screen whose glyphs and frames lie on two pages takes a draw call for every label.
 bool TextureAtlas::IsOverfull() const
 {
     std::int64_t used = 0;
     for (const Page& page : _pages)
         used += AreaOf(page.size);
-    return used > PAGE_BUDGET * AreaOf(SharedPageSize());
+    const bool spilled = _sharedPages > _sharedPagesNeeded && _prepared == _preparations.size();
+    return spilled || used > PAGE_BUDGET * AreaOf(SharedPageSize());
 }
 
 void TextureAtlas::StartOver()
 {
     TextureAtlas fresh;
     fresh._generation = _generation + 1;
-    fresh._toPrepare = std::move(_toPrepare);
+    // Without any to wait for, a screen that needs several pages would start the atlas over in every frame.
+    fresh._sharedPagesNeeded = _preparations.empty() ? _sharedPages : 1;
+    fresh._preparations = std::move(_preparations);
     *this = std::move(fresh);
 }
 

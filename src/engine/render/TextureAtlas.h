@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/resources/Assets.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -36,13 +37,19 @@ public:
     /// generation are void.
     int Generation() const { return _generation; }
 
-    /// Has the sprite decoded ahead of its first use, one such in each frame, so that it holds up no frame in play.
-    void Prepare(const Sprite& sprite) { _toPrepare.push_back(&sprite); }
-    /// Decoded at first use.
+    /// Has `fill` add something ahead of its first use, so that it holds up no frame in play; and again whenever the
+    /// atlas has started over.
+    void Prepare(std::function<void()> fill) { _preparations.push_back(std::move(fill)); }
+    /// For when what was prepared has changed.
+    void PrepareAgain() { _prepared = 0; }
+
+    /// Decoded at first use. Ask in every frame: one that fills the screen is kept only while it is in use.
     TextureRegion RegionOf(const Sprite& sprite);
     /// As above, and sharp when stretched to `drawnSize` canvas units; the region's size stays the sprite's own.
     TextureRegion RegionOf(const Sprite& sprite, Vec2 drawnSize);
     TextureRegion Add(const Bitmap& bitmap);
+    /// Paints over what Add put there in this generation, with a bitmap of the same size.
+    void Replace(const TextureRegion& region, const Bitmap& bitmap);
     /// Plain white.
     TextureRegion Blank() const { return {.size = Vec2(1)}; }
     /// A white dot that fades towards its rim.
@@ -52,14 +59,16 @@ public:
 
     /// Starts over if that is due; only between frames, so that no region goes void while one is drawn.
     void BeginFrame();
-    /// Hands the device what was added since the last time.
+    /// Unless the frame has added something already, goes on with the preparations until one does.
+    void PrepareNext();
+    /// Hands the device what was added since the last time, and takes back what is no longer worth its room.
     void Upload(IVideoDevice& device);
 
 private:
     using Pixels = glm::ivec2;
 
     struct Page {
-        Pixels size;
+        Pixels size{0};
         /// For each narrow column, how far down it is taken.
         std::vector<int> skyline;
 
@@ -77,12 +86,19 @@ private:
         Bitmap bitmap;
     };
 
+    struct CachedSprite {
+        TextureRegion region;
+        bool usedSinceUpload = false;
+    };
+
     TextureRegion Rasterised(const Sprite& sprite, int sizeStep);
     Placement Reserve(Pixels room);
     void AddPage(Pixels size);
     Pixels SharedPageSize() const;
     bool IsOverfull() const;
     void StartOver();
+    bool IsBackdrop(const TextureRegion& region) const;
+    void ReleaseUnseenBackdrops(IVideoDevice& device);
 
     float _density;
     int _generation = 1;
@@ -90,9 +106,12 @@ private:
     int _framesAtScreenSize = 0;
     std::vector<Page> _pages;
     std::size_t _pagesOnDevice = 0;
+    int _sharedPages = 0;
+    /// As many as the preparations and the screen of that moment took. Starting over would only lead back to them.
+    int _sharedPagesNeeded = 1;
     std::vector<PendingBitmap> _pending;
-    std::map<std::pair<const Sprite*, int>, TextureRegion> _sprites;
-    std::vector<const Sprite*> _toPrepare;
+    std::map<std::pair<const Sprite*, int>, CachedSprite> _sprites;
+    std::vector<std::function<void()>> _preparations;
     std::size_t _prepared = 0;
     std::optional<TextureRegion> _glow;
     std::optional<TextureRegion> _pulse;

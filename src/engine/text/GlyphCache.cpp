@@ -8,6 +8,8 @@ namespace {
 
 /// Glyphs land between screen pixels; drawn from a larger picture, they stay sharp there.
 constexpr float MIN_GLYPH_DENSITY = 1.6F;
+/// The strokes of large glyphs are wide enough to need less of that. In pixels.
+constexpr float MAX_OVERSIZE = 16;
 constexpr float PEN_SIZE_RATIO = 1.25F;
 constexpr float MIN_PEN_SIZE = 12;
 constexpr float MAX_PEN_SIZE = 224;
@@ -39,11 +41,12 @@ CachedGlyph AddGlyphToAtlas(GlyphId glyph, const GlyphPen& pen)
 
 GlyphPen GlyphCache::PenFor(float size, float spread, float drop)
 {
-    const float wanted = std::min(size * std::max(TextureAtlas::Current().Density(), MIN_GLYPH_DENSITY), MAX_PEN_SIZE);
+    const float oversized = std::min(size * MIN_GLYPH_DENSITY, size + MAX_OVERSIZE);
+    const float wanted = std::min(std::max(size * TextureAtlas::Current().Density(), oversized), MAX_PEN_SIZE);
     float pixels = MIN_PEN_SIZE;
     while (pixels < wanted)
         pixels = std::round(pixels * PEN_SIZE_RATIO);
-    const auto toPixels = [&](float length) { return PenSteps(length * pixels / size) / PEN_STEPS_PER_PIXEL; };
+    const auto toPixels = [&](float ems) { return PenSteps(ems * pixels) / PEN_STEPS_PER_PIXEL; };
     return {pixels, toPixels(spread), toPixels(drop)};
 }
 

@@ -17,8 +17,8 @@ struct CachedGlyph {
 /// Rasterises each glyph once for each pen, and keeps it for as long as the atlas does.
 class GlyphCache {
 public:
-    /// The pen for a text of that size, outline and drop, in canvas units. Pens come in steps, so that texts of
-    /// similar size share their glyphs.
+    /// The pen for a text of that size in canvas units, with its outline and drop in ems. Pens come in steps, so that
+    /// texts of similar size share their glyphs.
     static GlyphPen PenFor(float size, float spread, float drop);
 
     CachedGlyph Get(GlyphId glyph, const GlyphPen& pen);

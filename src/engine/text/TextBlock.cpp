@@ -5,9 +5,32 @@
 
 namespace Engine {
 
+namespace {
+
+void PrepareAtEverySize(std::string_view text, const TextStyle& style)
+{
+    TextBlock block;
+    block.SetText(text);
+    block.SetStyle(style);
+    block.Prepare();
+    for (int size = Truncate<int>(style.size); style.minSize > 0 && size >= Truncate<int>(style.minSize); --size) {
+        block.SetBox({0, size});
+        block.Prepare();
+    }
+}
+
+} // namespace
+
 void TextBlock::SetLanguage(std::string_view tag)
 {
     GameLocal<Typesetter>().SetLanguage(tag);
+    TextureAtlas::Current().PrepareAgain();
+}
+
+void TextBlock::PrepareScores(const TextStyle& style)
+{
+    for (const char character : std::string_view("0123456789.+KMBT"))
+        TextureAtlas::Current().Prepare([=] { PrepareAtEverySize({&character, 1}, style); });
 }
 
 void TextBlock::SetText(std::string_view text)
@@ -45,6 +68,12 @@ const TextLayout& TextBlock::Layout()
     return _layout;
 }
 
+void TextBlock::Prepare()
+{
+    if (!Layout().glyphs.empty())
+        RefreshStamps();
+}
+
 void TextBlock::Draw(DrawList& list, const Mat4& transform, float opacity)
 {
     if (Layout().glyphs.empty())
@@ -71,9 +100,8 @@ void TextBlock::RefreshStamps()
     _stamps.clear();
     _stamps.reserve(2 * _layout.glyphs.capacity());
 
-    const float shrinkage = _layout.size / _style.size;
     if (_style.outlineWidth > 0 || _style.dropDepth > 0)
-        AddStamps(GlyphCache::PenFor(_layout.size, _style.outlineWidth * shrinkage, _style.dropDepth * shrinkage),
+        AddStamps(GlyphCache::PenFor(_layout.size, _style.outlineWidth / _style.size, _style.dropDepth / _style.size),
                   true);
     AddStamps(GlyphCache::PenFor(_layout.size, 0, 0), false);
 }

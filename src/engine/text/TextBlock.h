@@ -17,6 +17,10 @@ public:
     /// The language of all texts, as a tag such as "ja" or "zh-Hant": it picks the regional form of Han glyphs.
     static void SetLanguage(std::string_view tag);
 
+    /// Has the glyphs of scores in that style rasterised ahead of their first use, at every size it may shrink to if it
+    /// states a smallest one.
+    static void PrepareScores(const TextStyle& style);
+
     const std::string& GetText() const { return _text; }
     /// Costs a comparison when nothing changes.
     void SetText(std::string_view text);
@@ -34,6 +38,8 @@ public:
     bool Overflows() { return Layout().overflows; }
     bool HasMissingGlyphs() { return Layout().hasMissingGlyphs; }
 
+    /// Does now what the first Draw would have to.
+    void Prepare();
     void Draw(DrawList& list, const Mat4& transform, float opacity);
 
 private:

@@ -12,55 +12,63 @@
 namespace Engine {
 namespace {
 
-/// One decoded file, shared by every picture that shows it. A frame enters the atlas when its turn first comes.
+/// One playing file, shared by every picture that shows it. Only the frame on show is kept, in the atlas.
 class Flipbook {
 public:
+    static Flipbook& Of(const std::string& fileName)
+    {
+        return GameLocal<std::map<std::string, Flipbook>>().try_emplace(fileName, fileName).first->second;
+    }
+
     explicit Flipbook(const std::string& fileName)
     {
         if (IPictureDecoder* decoder = CurrentHost().pictures)
-            _animation = decoder->DecodeAnimation(Resources::FileOf(fileName));
-        _pages.resize(_animation.frames.size());
+            _reader = decoder->OpenAnimation(Resources::FileOf(fileName));
     }
 
-    std::optional<TextureRegion> FrameAt(double seconds)
+    std::optional<TextureRegion> Frame()
     {
-        if (_pages.empty())
-            return std::nullopt;
-        const auto index =
-            static_cast<std::size_t>(Truncate<int>(seconds / _animation.secondsPerFrame)) % _pages.size();
-        TextureAtlas& atlas = TextureAtlas::Current();
-        Page& page = _pages[index];
-        if (page.generation != atlas.Generation()) {
-            page.region = atlas.Add(_animation.frames[index]);
-            page.generation = atlas.Generation();
-        }
-        return page.region;
+        if (_reader && (Time::UnscaledNow() >= _turnTime || !IsInAtlas()))
+            TurnPage();
+        return IsInAtlas() ? std::optional(_region) : std::nullopt;
     }
 
 private:
-    struct Page {
-        TextureRegion region;
-        std::optional<int> generation;
-    };
+    bool IsInAtlas() const { return _generation == TextureAtlas::Current().Generation(); }
 
-    AnimatedBitmap _animation;
-    std::vector<Page> _pages;
+    void TurnPage()
+    {
+        const std::optional<AnimationFrame> frame = _reader->Next();
+        if (!frame) {
+            _reader.reset();
+            return;
+        }
+        TextureAtlas& atlas = TextureAtlas::Current();
+        if (IsInAtlas())
+            atlas.Replace(_region, frame->bitmap);
+        else
+            _region = atlas.Add(frame->bitmap);
+        _generation = atlas.Generation();
+
+        // After a spell out of sight it carries on, instead of racing to catch up.
+        _turnTime += frame->seconds;
+        if (_turnTime <= Time::UnscaledNow())
+            _turnTime = Time::UnscaledNow() + frame->seconds;
+    }
+
+    std::unique_ptr<IAnimationReader> _reader;
+    TextureRegion _region;
+    std::optional<int> _generation;
+    double _turnTime = 0;
 };
 
 } // namespace
-
-void AnimatedPicture::Play()
-{
-    _playing = true;
-    _startTime = Time::UnscaledNow();
-}
 
 void AnimatedPicture::Draw(DrawList& list, const Paint& paint)
 {
     if (!_playing)
         return;
-    Flipbook& flipbook = GameLocal<std::map<std::string, Flipbook>>().try_emplace(_fileName, _fileName).first->second;
-    if (const std::optional<TextureRegion> frame = flipbook.FrameAt(Time::UnscaledNow() - _startTime)) {
+    if (const std::optional<TextureRegion> frame = Flipbook::Of(_fileName).Frame()) {
         const Color color = _color.WithAlpha(_color.a * paint.opacity);
         list.AddQuad(paint.transform, {CornersOf({paint.size * -0.5F, paint.size * 0.5F}), *frame, color, color});
     }

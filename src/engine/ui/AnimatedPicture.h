@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// Loops the frames of an animated picture file, in unscaled time. The file is decoded when it is first drawn.
+/// Loops the frames of an animated picture file, in unscaled time. Pictures of one file keep in step.
 class AnimatedPicture : public Graphic {
 public:
     AnimatedPicture() : Graphic(true) {}
@@ -15,8 +15,8 @@ public:
     const std::string& FileName() const { return _fileName; }
     void SetFileName(std::string fileName) { _fileName = std::move(fileName); }
 
-    /// Starts from the first frame; until then nothing is shown.
-    void Play();
+    /// Until then nothing is shown.
+    void Play() { _playing = true; }
     bool IsPlaying() const { return _playing; }
 
     Color GetColor() const override { return _color; }
@@ -28,7 +28,6 @@ private:
     std::string _fileName;
     Color _color;
     bool _playing = false;
-    double _startTime = 0;
 };
 
 } // namespace Engine

@@ -114,6 +114,16 @@ Mat4 Canvas::ToScreen() const
     return flat * perspective * glm::inverse(eyePose);
 }
 
+void Canvas::PrepareGraphics() const
+{
+    for (Graphic* found : Object().FindAllInChildren<Graphic>(ESearch::IncludeInactive)) {
+        TextureAtlas::Current().Prepare([graphic = Ref<Graphic>(found)] {
+            if (graphic)
+                graphic->Prepare(LayoutBox::OnCanvas(graphic->Object()).size);
+        });
+    }
+}
+
 Vec2 Canvas::Size()
 {
     return Screen::Size() / Screen::PixelsPerUnit();

@@ -27,6 +27,9 @@ public:
     /// From canvas units, counted from the centre, to screen pixels; homogeneous.
     Mat4 ToScreen() const;
 
+    /// Has the pictures and texts now on the canvas, shown or not, made ready over the coming frames.
+    void PrepareGraphics() const;
+
     /// The size of every canvas, in its own units.
     static Vec2 Size();
 

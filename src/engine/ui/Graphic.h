@@ -31,6 +31,8 @@ public:
     float TouchMargin() const { return _touchMargin; }
     void SetTouchMargin(float units) { _touchMargin = units; }
 
+    /// Does now what the first Draw at that size would have to.
+    virtual void Prepare(Vec2 /*size*/) {}
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
 
     /// In the order of a Quad's.

@@ -35,6 +35,7 @@ public:
     float Fill() const { return _fill; }
     void SetFill(float fill) { _fill = Clamp01(fill); }
 
+    void Prepare(Vec2 size) override { RegionFor(size); }
     void Draw(DrawList& list, const Paint& paint) override;
 
 private:

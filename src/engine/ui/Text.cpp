@@ -16,6 +16,12 @@ bool Text::Overflows()
     return _block.Overflows();
 }
 
+void Text::Prepare(Vec2 size)
+{
+    _block.SetBox(size);
+    _block.Prepare();
+}
+
 void Text::Draw(DrawList& list, const Paint& paint)
 {
     constexpr float GREYED_OPACITY = 0.8F;

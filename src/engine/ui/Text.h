@@ -24,6 +24,7 @@ public:
     bool Overflows();
     bool HasMissingGlyphs() { return _block.HasMissingGlyphs(); }
 
+    void Prepare(Vec2 size) override;
     void Draw(DrawList& list, const Paint& paint) override;
 
 private:

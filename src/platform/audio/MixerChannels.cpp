@@ -25,10 +25,31 @@ bool IsStreamed(const std::string& file)
     return file.ends_with(".ogg");
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the signature is ALSA's.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...)
+{
+}
+
+/// Where there is no sound card, ALSA lists on stderr every place in which it has looked for one. It is SDL's to use or
+/// not, so it is looked up instead of linked, and stays loaded to keep the setting.
+void HushAlsa()
+{
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
+bool StartAudioSubsystem()
+{
+    HushAlsa();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 } // namespace
 
 MixerChannels::MixerChannels()
-    : _hasSubsystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
+    : _hasSubsystem(StartAudioSubsystem()),
       _isOpen(_hasSubsystem &&
               Mix_OpenAudio(MIXER_SAMPLE_RATE, MIX_DEFAULT_FORMAT, MIXER_SPEAKERS, MIXER_BUFFER_SAMPLES) == 0)
 {

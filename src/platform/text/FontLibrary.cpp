@@ -18,11 +18,12 @@ struct Typeface {
     float heavyGrowth;
 };
 
-/// In order of preference: Latin, Cyrillic, Arabic, Thai, the remaining alphabets. Han, kana and Hangul follow.
+/// In order of preference: Latin, Arabic, Thai, Cyrillic and the remaining alphabets. Han, kana and Hangul follow.
 constexpr std::array TYPEFACES{
-    Typeface{"Quicksand", 0.004F, 0.026F},   Typeface{"Comfortaa", 0.014F, 0.034F},
-    Typeface{"Noto Sans Arabic", 0, 0.012F}, Typeface{"Noto Sans Thai", 0, 0.01F},
-    Typeface{"Noto Sans", 0, 0.012F},
+    Typeface{"Quicksand", 0.004F, 0.026F},
+    Typeface{"Noto Sans Arabic", 0, 0.012F},
+    Typeface{"Noto Sans Thai", 0, 0.01F},
+    Typeface{"Noto Sans", 0, 0.015F},
 };
 constexpr Typeface DENSE_TYPEFACE{"Noto Sans CJK", 0, 0.006F};
 

@@ -12,7 +12,11 @@ class GlObject {
 public:
     GlObject() { Generate(1, &_name); }
     GlObject(GlObject&& other) noexcept : _name(std::exchange(other._name, 0)) {}
-    GlObject& operator=(GlObject&&) = delete;
+    GlObject& operator=(GlObject&& other) noexcept
+    {
+        std::swap(_name, other._name);
+        return *this;
+    }
     ~GlObject() { Delete(1, &_name); }
 
     operator GLuint() const { return _name; }

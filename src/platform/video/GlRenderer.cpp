@@ -61,6 +61,9 @@ GlRenderer::ResolveTarget::ResolveTarget(glm::ivec2 size)
 
 GlRenderer::GlRenderer()
 {
+    // The three programs are all there will be, and Mesa's compiler holds several megabytes.
+    glReleaseShaderCompiler();
+
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     DescribeAttribute(GlProgram::POSITION, 4, GL_FLOAT, offsetof(DrawVertex, position));
@@ -113,6 +116,11 @@ void GlRenderer::CreatePage(int page, int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlRenderer::ReleasePage(int page)
+{
+    _pages.at(static_cast<std::size_t>(page)) = {};
 }
 
 void GlRenderer::FillPage(int page, int x, int y, const Bitmap& bitmap)

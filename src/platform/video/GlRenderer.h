@@ -22,6 +22,7 @@ public:
     void WarmUp();
 
     void CreatePage(int page, int width, int height) override;
+    void ReleasePage(int page) override;
     void FillPage(int page, int x, int y, const Engine::Bitmap& bitmap) override;
     void Draw(const Engine::DrawList& list) override;
 

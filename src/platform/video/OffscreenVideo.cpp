@@ -24,6 +24,11 @@ void OffscreenVideo::CreatePage(int page, int width, int height)
     _renderer->CreatePage(page, width, height);
 }
 
+void OffscreenVideo::ReleasePage(int page)
+{
+    _renderer->ReleasePage(page);
+}
+
 void OffscreenVideo::FillPage(int page, int x, int y, const Engine::Bitmap& bitmap)
 {
     _renderer->FillPage(page, x, y, bitmap);

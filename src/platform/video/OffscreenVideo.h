@@ -21,6 +21,7 @@ public:
     ~OffscreenVideo() override;
 
     void CreatePage(int page, int width, int height) override;
+    void ReleasePage(int page) override;
     void FillPage(int page, int x, int y, const Engine::Bitmap& bitmap) override;
     /// Returns once the frame is finished.
     void Draw(const Engine::DrawList& list) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/video/BitmapSurface.h"
+#include "platform/video/GifReader.h"
 
 #include <SDL_image.h>
 
@@ -10,11 +11,6 @@
 
 namespace Platform {
 namespace {
-
-void ReportUnreadablePicture(const std::string& file)
-{
-    Engine::Log::Report(fmt::format("cannot read the picture {}: {}", file, SDL_GetError()));
-}
 
 /// The root element's width or height; 0 when it states none, which leaves the picture at its own size.
 float SvgLength(std::string_view svg, std::string_view attribute)
@@ -48,23 +44,13 @@ Engine::Bitmap PictureDecoder::Decode(const std::string& file, float scale)
 {
     const Surface surface = file.ends_with(".svg") ? LoadSvg(file, scale) : Surface(IMG_Load(file.c_str()));
     if (!surface)
-        ReportUnreadablePicture(file);
+        Engine::Log::Report(fmt::format("cannot read the picture {}: {}", file, SDL_GetError()));
     return BitmapOf(surface.get());
 }
 
-Engine::AnimatedBitmap PictureDecoder::DecodeAnimation(const std::string& file)
+std::unique_ptr<Engine::IAnimationReader> PictureDecoder::OpenAnimation(const std::string& file)
 {
-    const Owned<IMG_Animation, IMG_FreeAnimation> source(IMG_LoadAnimation(file.c_str()));
-    if (!source || source->count == 0) {
-        ReportUnreadablePicture(file);
-        return {};
-    }
-    Engine::AnimatedBitmap animation;
-    for (int frame = 0; frame < source->count; ++frame)
-        animation.frames.push_back(BitmapOf(source->frames[frame]));
-    if (source->delays[0] > 0)
-        animation.secondsPerFrame = static_cast<float>(source->delays[0]) / 1000;
-    return animation;
+    return std::make_unique<GifReader>(file);
 }
 
 } // namespace Platform

@@ -4,11 +4,11 @@
 
 namespace Platform {
 
-/// Reads SVG, PNG and GIF files through SDL2_image. It needs no window.
+/// Reads SVG and PNG files through SDL2_image, and GIF files through GifReader. It needs no window.
 class PictureDecoder final : public Engine::IPictureDecoder {
 public:
     Engine::Bitmap Decode(const std::string& file, float scale) override;
-    Engine::AnimatedBitmap DecodeAnimation(const std::string& file) override;
+    std::unique_ptr<Engine::IAnimationReader> OpenAnimation(const std::string& file) override;
 };
 
 } // namespace Platform

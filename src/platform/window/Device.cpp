@@ -4,6 +4,7 @@
 #include "platform/Owned.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <filesystem>
@@ -33,6 +34,16 @@ void OpenInBrowser(const std::string& url)
 {
     if (SDL_OpenURL(url.c_str()) != 0)
         Engine::Log::Report(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+}
+
+void ReturnLargeBlocksToSystem()
+{
+#ifdef __GLIBC__
+    // More than a frame's vertices, which the driver allocates anew each time.
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
+#endif
 }
 
 std::string DefaultDataFolder()

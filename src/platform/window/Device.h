@@ -14,6 +14,10 @@ std::string SystemLocale();
 /// Hands a web address to the user's browser; a failure is reported on stderr.
 void OpenInBrowser(const std::string& url);
 
+/// Has large blocks of memory go straight back to the system when they are freed. Left to itself, glibc keeps every
+/// block that is no larger than one freed before, and a few pictures and atlas pages then pin tens of megabytes.
+void ReturnLargeBlocksToSystem();
+
 /// "korvani" in the user's data folder. Throws std::runtime_error when it cannot be made.
 std::string DefaultDataFolder();
 /// "../share/korvani" from the executable, wherever that was installed; the build tree links it to the sources.

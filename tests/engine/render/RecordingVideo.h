@@ -14,6 +14,8 @@ public:
         pages.push_back({width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)});
     }
 
+    void ReleasePage(int page) override { pages.at(static_cast<std::size_t>(page)) = {}; }
+
     void FillPage(int page, int x, int y, const Engine::Bitmap& bitmap) override
     {
         Engine::Bitmap& target = pages.at(static_cast<std::size_t>(page));

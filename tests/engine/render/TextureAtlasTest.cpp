@@ -26,7 +26,7 @@ struct SquareDecoder final : IPictureDecoder {
         return Filled(static_cast<int>(64 * scale), static_cast<int>(64 * scale), {255, 255, 255, 255});
     }
 
-    AnimatedBitmap DecodeAnimation(const std::string& /*file*/) override { return {}; }
+    std::unique_ptr<IAnimationReader> OpenAnimation(const std::string& /*file*/) override { return {}; }
 
     std::vector<float> scales;
 };

@@ -18,7 +18,7 @@ class WidePictures : public IPictureDecoder {
         return {2 * height, height, std::vector<std::uint8_t>(static_cast<std::size_t>(8 * height * height), 255)};
     }
 
-    AnimatedBitmap DecodeAnimation(const std::string& /*file*/) override { return {}; }
+    std::unique_ptr<IAnimationReader> OpenAnimation(const std::string& /*file*/) override { return {}; }
 };
 
 class CanvasDrawingTest : public UiTest {

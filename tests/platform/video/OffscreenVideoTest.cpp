@@ -154,11 +154,25 @@ TEST_F(OffscreenVideoTest, PicturesAreDecodedAtTheirScaleOrComeBackEmpty)
     Platform::PictureDecoder decoder;
     const Bitmap coin = decoder.Decode(Resources::FileOf("UI/Icon/coin.svg"), 1.5F);
     EXPECT_EQ(glm::ivec2(coin.width, coin.height), glm::ivec2(96, 96));
-    EXPECT_GT(decoder.DecodeAnimation(Resources::FileOf("Promo/Lumaris.gif")).frames.size(), 1U);
 
     EXPECT_TRUE(decoder.Decode(Resources::FileOf("missing.svg"), 1).pixels.empty());
     EXPECT_TRUE(decoder.Decode(Resources::FileOf("config.json"), 1).pixels.empty());
-    EXPECT_TRUE(decoder.DecodeAnimation(Resources::FileOf("missing.gif")).frames.empty());
+    for (const char* file : {"missing.gif", "config.json"})
+        EXPECT_FALSE(decoder.OpenAnimation(Resources::FileOf(file))->Next()) << file;
+}
+
+TEST_F(OffscreenVideoTest, AnAnimationMovesAndLoops)
+{
+    constexpr int FRAMES = 16;
+    Platform::PictureDecoder decoder;
+    const std::string file = Resources::FileOf("Promo/Lumaris.gif");
+    const std::unique_ptr<IAnimationReader> reader = decoder.OpenAnimation(file);
+    const Bitmap still = decoder.Decode(file, 1);
+    for (int index = 0; index <= FRAMES; ++index) {
+        const AnimationFrame frame = reader->Next().value_or(AnimationFrame{});
+        EXPECT_EQ(frame.bitmap.pixels == still.pixels, index % FRAMES == 0) << index;
+        EXPECT_FLOAT_EQ(frame.seconds, 0.08F);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/canvases/run/ResultPanels.h"
 #include "content/ui/Widgets.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/TagAndLayerInfo.h"
 #include "run/effects/InGameSceneEffectUI.h"
@@ -88,6 +89,7 @@ void BuildRunCanvas()
     BuildReviewPanel(canvas);
     BuildAdOverlay(canvas);
     Group(canvas, "Panel_Popup");
+    canvas.Get<Canvas>().PrepareGraphics();
 }
 
 } // namespace Content

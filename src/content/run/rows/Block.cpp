@@ -52,17 +52,22 @@ void AddBlockNumber(SceneObject& block)
     top.SetLocalPosition(UP * (BLOCK_BODY.y + 0.02F)).SetLocalRotation(AngleAxis(90, RIGHT));
     top.SetLocalScale({1, FORESHORTENING / BlockLook::NUMBER_SCALE.y, 1});
 
-    // Short numbers fill the top; long ones shrink to fit it.
-    TextStyle style = Theme::Heading(40);
-    style.minSize = 22;
-    style.outlineWidth = 3.2F;
-    auto& number = top.AddChild("Number").SetLocalScale(BlockLook::NUMBER_SCALE).Add<TextMesh>(style, UNIT);
+    auto& number =
+        top.AddChild("Number").SetLocalScale(BlockLook::NUMBER_SCALE).Add<TextMesh>(BlockNumberStyle(), UNIT);
     number.Block().SetBox({72, 70});
     number.fogged = true;
     number.order = 1;
 }
 
 } // namespace
+
+TextStyle BlockNumberStyle()
+{
+    TextStyle style = Theme::Heading(40);
+    style.minSize = 22;
+    style.outlineWidth = 3.2F;
+    return style;
+}
 
 SceneObject& AddBlock(SceneObject& row, Vec3 position)
 {

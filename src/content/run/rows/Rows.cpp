@@ -2,6 +2,7 @@
 #include "content/run/rows/Block.h"
 #include "content/run/rows/RowPatterns.h"
 #include "engine/animation/Tweens.h"
+#include "engine/text/TextBlock.h"
 #include "run/obstacles/Footprint.h"
 #include "run/obstacles/ObstacleObjectPool.h"
 
@@ -58,6 +59,7 @@ void BuildRow(SceneObject& row, const RowPattern& pattern)
 
 void RegisterRows()
 {
+    TextBlock::PrepareScores(BlockNumberStyle());
     for (const RowPattern& pattern : RowPatterns()) {
         Resources::RegisterTemplate(fmt::format("{}/{}", ObstacleObjectPool::FOLDER, NameOf(pattern.kind)),
                                     [&pattern](SceneObject& row) { BuildRow(row, pattern); });
