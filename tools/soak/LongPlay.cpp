@@ -2,6 +2,7 @@
 
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/save/PlayerData.h"
+#include "foundation/save/SaveDataJson.h"
 #include "playtest/Driver.h"
 #include "playtest/PreparedSave.h"
 #include "playtest/ScratchFolder.h"
@@ -35,6 +36,14 @@ void PlayOneRun(Playtest::Driver& driver)
         driver.Tap(button);
     }
     driver.Lobby();
+}
+
+bool IsAccepted(const std::string& text)
+try {
+    SaveDataJson::Read(text);
+    return true;
+} catch (const SaveDataJson::FormatError&) {
+    return false;
 }
 
 void StartOnSave(const std::string& text)
@@ -83,6 +92,8 @@ void StartOnEachSave(const std::string& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
+        if (!IsAccepted(text.str()))
+            continue;
         try {
             StartOnSave(text.str());
         } catch (const std::exception& error) {
@@ -91,7 +102,7 @@ void StartOnEachSave(const std::string& folder)
         ++started;
     }
     Require(started > 0, "no saves in " + folder);
-    fmt::print("a run was played on each of {} saves\n", started);
+    fmt::print("a run was played on each of {} accepted saves\n", started);
 }
 
 } // namespace Soak

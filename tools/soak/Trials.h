@@ -18,7 +18,7 @@ void KillRepeatedly(int kills, std::uint64_t seed);
 /// Plays run after run and checks that the scene stops growing.
 void PlayManyRuns(int runs, std::uint64_t seed);
 
-/// Starts the game on each file of a folder as its save, and starts a run from the lobby.
+/// Starts the game on each file of a folder that reads as a save, and starts a run from the lobby.
 void StartOnEachSave(const std::string& folder);
 
 inline void Require(bool holds, const std::string& complaint)
