@@ -5,7 +5,7 @@
 #include "foundation/core/MonoSingleton.h"
 
 /// The game's own view of the game service: its achievements, its leaderboard and the cloud copy of its save. It shows
-/// the busy indicator while it waits, and skips the service altogether in the editor.
+/// the busy indicator while it waits, and skips the service on the editor platform.
 class GameServiceMangerForKorvani : public Generic::MonoSingleton<GameServiceMangerForKorvani> {
 public:
     static constexpr std::string_view CLOUD_SAVE_KEY = "saveFileName";
