@@ -12,7 +12,7 @@ class IVideoDevice : Pinned {
 public:
     virtual ~IVideoDevice() = default;
 
-    /// Replaces an atlas page with an empty one.
+    /// Replaces an atlas page with one whose pixels are undefined, and frees all pages after it.
     virtual void CreatePage(int page, int width, int height) = 0;
     /// Frees a page that will not be drawn from again.
     virtual void ReleasePage(int page) = 0;

@@ -18,11 +18,11 @@ constexpr int BLANK_SIDE = 2;
 /// Just short of a power of two, for which a software rasteriser would compile every shader a second time.
 constexpr int SHARED_PAGE_WIDTH = 2040;
 /// A shared page holds at least this many of its largest pictures.
-constexpr int LEAST_PICTURES = 24;
+constexpr int LEAST_PICTURES = 48;
 constexpr int BACKDROPS_TO_A_PAGE = 4;
 constexpr int COLUMN_WIDTH = 4;
-/// Shared pages after the first are this many times lower: most only last until the frame's end.
-constexpr int OVERFLOW_DIVISOR = 3;
+/// What the shared page has no room for goes on pages this many times lower. Most only last until the frame's end.
+constexpr int OVERFLOW_DIVISOR = 5;
 /// With its large pictures, the atlas takes at most the room of this many shared pages.
 constexpr int PAGE_BUDGET = 3;
 /// While the window is being dragged to a new size, the old pictures are stretched.
@@ -183,7 +183,7 @@ void TextureAtlas::PrepareNext()
 {
     while (_prepared < _preparations.size() && _pending.empty()) {
         _preparations[_prepared++]();
-        _sharedPagesNeeded = std::max(_sharedPages, 1);
+        _overflowPagesNeeded = _overflowPages;
     }
 }
 
@@ -244,16 +244,17 @@ std::optional<TextureAtlas::Pixels> TextureAtlas::Page::Reserve(Pixels room)
 TextureAtlas::Placement TextureAtlas::Reserve(Pixels room)
 {
     const Pixels shared = SharedPageSize();
+    // The largest page is always the first, so that the device can keep its memory when the atlas starts over.
+    if (_pages.empty())
+        AddPage(shared);
     const bool needsOwnPage = room.x > shared.x || room.y + BLANK_SIDE > shared.y / OVERFLOW_DIVISOR ||
                               AreaOf(room) * LEAST_PICTURES > AreaOf(shared);
     for (std::size_t page = 0; page < _pages.size() && !needsOwnPage; ++page) {
         if (const std::optional<Pixels> corner = _pages[page].Reserve(room))
             return {static_cast<int>(page), *corner};
     }
-    if (needsOwnPage)
-        AddPage(room + Pixels(0, BLANK_SIDE));
-    else
-        AddPage(_sharedPages++ == 0 ? shared : Pixels(shared.x, shared.y / OVERFLOW_DIVISOR));
+    _overflowPages += needsOwnPage ? 0 : 1;
+    AddPage(needsOwnPage ? room + Pixels(0, BLANK_SIDE) : Pixels(shared.x, shared.y / OVERFLOW_DIVISOR));
     return {static_cast<int>(_pages.size()) - 1, _pages.back().Reserve(room).value_or(Pixels(0))};
 }
 
@@ -276,7 +277,7 @@ bool TextureAtlas::IsOverfull() const
     std::int64_t used = 0;
     for (const Page& page : _pages)
         used += AreaOf(page.size);
-    const bool spilled = _sharedPages > _sharedPagesNeeded && _prepared == _preparations.size();
+    const bool spilled = _overflowPages > _overflowPagesNeeded && _prepared == _preparations.size();
     return spilled || used > PAGE_BUDGET * AreaOf(SharedPageSize());
 }
 
@@ -285,7 +286,7 @@ void TextureAtlas::StartOver()
     TextureAtlas fresh;
     fresh._generation = _generation + 1;
     // Without any to wait for, a screen that needs several pages would start the atlas over in every frame.
-    fresh._sharedPagesNeeded = _preparations.empty() ? _sharedPages : 1;
+    fresh._overflowPagesNeeded = _preparations.empty() ? _overflowPages : 0;
     fresh._preparations = std::move(_preparations);
     *this = std::move(fresh);
 }

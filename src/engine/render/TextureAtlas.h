@@ -106,9 +106,9 @@ private:
     int _framesAtScreenSize = 0;
     std::vector<Page> _pages;
     std::size_t _pagesOnDevice = 0;
-    int _sharedPages = 0;
+    int _overflowPages = 0;
     /// As many as the preparations and the screen of that moment took. Starting over would only lead back to them.
-    int _sharedPagesNeeded = 1;
+    int _overflowPagesNeeded = 0;
     std::vector<PendingBitmap> _pending;
     std::map<std::pair<const Sprite*, int>, CachedSprite> _sprites;
     std::vector<std::function<void()>> _preparations;

@@ -8,8 +8,8 @@ namespace {
 
 /// Glyphs land between screen pixels; drawn from a larger picture, they stay sharp there.
 constexpr float MIN_GLYPH_DENSITY = 1.6F;
-/// The strokes of large glyphs are wide enough to need less of that. In pixels.
-constexpr float MAX_OVERSIZE = 16;
+/// Larger glyphs have strokes wide enough to do without, and would crowd the atlas. In pixels.
+constexpr float MAX_OVERSIZED_PEN = 48;
 constexpr float PEN_SIZE_RATIO = 1.25F;
 constexpr float MIN_PEN_SIZE = 12;
 constexpr float MAX_PEN_SIZE = 224;
@@ -41,7 +41,7 @@ CachedGlyph AddGlyphToAtlas(GlyphId glyph, const GlyphPen& pen)
 
 GlyphPen GlyphCache::PenFor(float size, float spread, float drop)
 {
-    const float oversized = std::min(size * MIN_GLYPH_DENSITY, size + MAX_OVERSIZE);
+    const float oversized = std::min(size * MIN_GLYPH_DENSITY, MAX_OVERSIZED_PEN);
     const float wanted = std::min(std::max(size * TextureAtlas::Current().Density(), oversized), MAX_PEN_SIZE);
     float pixels = MIN_PEN_SIZE;
     while (pixels < wanted)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "platform/ErrorHandler.h"
 
 #include <SDL.h>
 
@@ -31,18 +32,10 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 {
 }
 
-/// Where there is no sound card, ALSA lists on stderr every place in which it has looked for one. It is SDL's to use or
-/// not, so it is looked up instead of linked, and stays loaded to keep the setting.
-void HushAlsa()
-{
-    void* alsa = SDL_LoadObject("libasound.so.2");
-    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
-        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
-}
-
 bool StartAudioSubsystem()
 {
-    HushAlsa();
+    // Where there is no sound card, ALSA would list on stderr every place in which it has looked for one.
+    SetErrorHandlerOf("libasound.so.2", "snd_lib_error_set_handler", IgnoreAlsaError);
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

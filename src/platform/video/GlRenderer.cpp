@@ -109,9 +109,13 @@ void GlRenderer::WarmUp()
 void GlRenderer::CreatePage(int page, int width, int height)
 {
     // Pages are made in order, so any from this one on are left over from before the atlas started over.
-    while (std::ssize(_pages) > page)
-        _pages.pop_back();
-    glBindTexture(GL_TEXTURE_2D, _pages.emplace_back());
+    _pages.resize(static_cast<std::size_t>(page) + 1);
+    // The driver holds on to a texture that it has just drawn with, so for a while there would be two.
+    const glm::ivec2 size(width, height);
+    if (_pages.back().size == size)
+        return;
+    _pages.back() = {.size = size};
+    glBindTexture(GL_TEXTURE_2D, _pages.back().texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -125,7 +129,7 @@ void GlRenderer::ReleasePage(int page)
 
 void GlRenderer::FillPage(int page, int x, int y, const Bitmap& bitmap)
 {
-    glBindTexture(GL_TEXTURE_2D, _pages.at(static_cast<std::size_t>(page)));
+    glBindTexture(GL_TEXTURE_2D, _pages.at(static_cast<std::size_t>(page)).texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }
@@ -217,7 +221,7 @@ void GlRenderer::Submit(const DrawBatch& batch) const
     const bool textured = batch.page != TextureRegion::NO_PAGE;
     (solid ? _banded : textured ? _textured : _plain).Use();
     if (textured)
-        glBindTexture(GL_TEXTURE_2D, _pages.at(static_cast<std::size_t>(batch.page)));
+        glBindTexture(GL_TEXTURE_2D, _pages.at(static_cast<std::size_t>(batch.page)).texture);
 
     Switch(GL_BLEND, !solid);
     Switch(GL_DEPTH_TEST, batch.pass != EPass::Overlay);

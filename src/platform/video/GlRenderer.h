@@ -27,6 +27,11 @@ public:
     void Draw(const Engine::DrawList& list) override;
 
 private:
+    struct Page {
+        GlTexture texture;
+        glm::ivec2 size{0};
+    };
+
     /// Colour, and depth with stencil, at four samples a pixel.
     struct SceneTarget {
         explicit SceneTarget(glm::ivec2 size);
@@ -60,7 +65,7 @@ private:
     GlProgram _textured{GlProgram::EKind::Textured};
     GlBuffer _vertices;
     GlBuffer _indices;
-    std::vector<GlTexture> _pages;
+    std::vector<Page> _pages;
     std::optional<SceneTarget> _scene;
     std::optional<ResolveTarget> _resolved;
 };

@@ -1,5 +1,7 @@
 #include "platform/video/VideoSystem.h"
 
+#include "platform/ErrorHandler.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -16,6 +18,11 @@ bool FellBackToNoDisplay()
     return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
 }
 
+int IgnoreXError(void* /*display*/, void* /*error*/)
+{
+    return 0;
+}
+
 } // namespace
 
 VideoSystem::VideoSystem(EOutput output)
@@ -28,6 +35,8 @@ VideoSystem::VideoSystem(EOutput output)
         // Wayland cannot be there, and its library would say so on stderr.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
+    // Where the GL driver is missing, Xlib would end the process before SDL could tell us.
+    SetErrorHandlerOf("libX11.so.6", "XSetErrorHandler", IgnoreXError);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !FellBackToNoDisplay())
         return;

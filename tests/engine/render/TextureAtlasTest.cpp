@@ -1,6 +1,7 @@
 #include "engine/render/TextureAtlas.h"
 
 #include "RecordingVideo.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/IPictureDecoder.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +95,46 @@ TEST_F(TextureAtlasTest, SpritesAreDecodedOnceForEachSizeAndAgainOnceTheWindowHa
     EXPECT_EQ(atlas.Generation(), generation + 1);
     EXPECT_EQ(atlas.RegionOf(sprite).size, Vec2(64));
     EXPECT_THAT(decoder.scales, testing::ElementsAre(1, 2, 1.5F));
+}
+
+TEST_F(TextureAtlasTest, PreparationsAreSpreadOverFramesAndRedoneWhenTheSharedPageHasSpilled)
+{
+    TextureAtlas& atlas = TextureAtlas::Current();
+    for (const float drawn : {64.0F, 64.0F, 128.0F})
+        atlas.Prepare([&, drawn] { atlas.RegionOf(sprite, Vec2(drawn)); });
+    DrawFrame(video);
+    EXPECT_THAT(decoder.scales, testing::ElementsAre(1));
+    DrawFrame(video);
+    EXPECT_THAT(decoder.scales, testing::ElementsAre(1, 2));
+
+    while (atlas.Add(Filled(100, 100, {})).page == 0) {
+    }
+    for (int frame = 0; frame < 5; ++frame)
+        DrawFrame(video);
+    EXPECT_THAT(decoder.scales, testing::ElementsAre(1, 2, 1, 2));
+    EXPECT_EQ(video.pages.size(), 1U);
+}
+
+TEST_F(TextureAtlasTest, PreparationsThatOutgrowTheSharedPageAreNotRedoneForEver)
+{
+    TextureAtlas& atlas = TextureAtlas::Current();
+    const int generation = atlas.Generation();
+    for (int index = 0; index < 70; ++index)
+        atlas.Prepare([&] { atlas.Add(Filled(190, 190, {})); });
+    for (int frame = 0; frame < 80; ++frame)
+        DrawFrame(video);
+    EXPECT_GT(video.pages.size(), 1U);
+    EXPECT_EQ(atlas.Generation(), generation);
+}
+
+TEST_F(TextureAtlasTest, AReplacedBitmapCoversExactlyItsRegion)
+{
+    TextureAtlas& atlas = TextureAtlas::Current();
+    const TextureRegion region = atlas.Add(Filled(30, 20, {255, 0, 0, 255}));
+    atlas.Replace(region, Filled(30, 20, {0, 255, 0, 255}));
+    atlas.Upload(video);
+    EXPECT_THAT(TexelAt(region.page, region.uv.min, {-0.5F, 0.5F}), testing::ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(TexelAt(region.page, region.uv.max, {0.5F, -0.5F}), testing::ElementsAre(0, 255, 0, 255));
 }
 
 TEST_F(TextureAtlasTest, AFullAtlasStartsOverBetweenFramesAndGivesItsPagesBack)
