@@ -5,7 +5,7 @@
 namespace {
 
 struct OverlayGetters {
-    std::vector<DataViwerUI::TextGetter> list;
+    std::vector<DataViwerUI::TextGetter> _textGetterList;
 };
 
 } // namespace
@@ -14,18 +14,18 @@ DataViwerUI::DataViwerUI(Text& contentText) : _contentText(contentText) {}
 
 void DataViwerUI::AddTextFunc(TextGetter getText)
 {
-    GameLocal<OverlayGetters>().list.push_back(std::move(getText));
+    GameLocal<OverlayGetters>()._textGetterList.push_back(std::move(getText));
 }
 
 void DataViwerUI::Clear()
 {
-    GameLocal<OverlayGetters>().list.clear();
+    GameLocal<OverlayGetters>()._textGetterList.clear();
 }
 
 void DataViwerUI::Update()
 {
     std::string content;
-    for (const TextGetter& getText : GameLocal<OverlayGetters>().list)
+    for (const TextGetter& getText : GameLocal<OverlayGetters>()._textGetterList)
         content += getText() + '\n';
     _contentText->SetText(content);
 }

@@ -37,6 +37,7 @@ TEST(NumberTextTest, ShortNumbersAreCutOffAndServedFromTheCache)
                                                           {std::numeric_limits<std::int64_t>::max(), "1000T"}};
 
     FrameWork::CustomStringInteger formatter;
+    formatter.Init();
     const std::string& first = formatter.GetStringInteger(12'300);
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatter.GetStringInteger(value), text);

@@ -26,9 +26,9 @@ TEST_F(UtilityTest, OnlyTheExactDateFormsParse)
 {
     for (const char* text :
          {"", "2/1/2026", "02/30/2026", "13/01/2026", "02-01-2026", "02/01/2026 ", "02/01/2026 13:45:01"})
-        EXPECT_THROW(DateTimeManager::MakeStringToDate(text), std::invalid_argument) << text;
+        EXPECT_FALSE(DateTimeManager::MakeStringToDate(text)) << text;
     for (const char* text : {"02/01/2026", "02/01/2026 24:00:00", "02/01/2026 13:45", "02/01/99999 13:45:01"})
-        EXPECT_FALSE(DateTimeManager::TryParseDateTime(text)) << text;
+        EXPECT_FALSE(DateTimeManager::MakeStringToDateTime(text)) << text;
 }
 
 TEST_F(UtilityTest, TimeWindowsIncludeTheirEndAndAllEarlierTimes)

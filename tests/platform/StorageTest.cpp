@@ -2,6 +2,7 @@
 #include "platform/storage/DurableFile.h"
 #include "platform/storage/SettingsFile.h"
 #include "platform/storage/SettingsText.h"
+#include "playtest/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -30,20 +31,13 @@ SettingsMap Points(int points)
 
 class StorageTest : public testing::Test {
 protected:
-    ~StorageTest() override { fs::remove_all(root); }
-
-    static std::string MakeScratchFolder()
-    {
-        std::string path = testing::TempDir() + "korvani-storage-XXXXXX";
-        return ::mkdtemp(path.data());
-    }
-
     /// One launch that commits `settings` and exits at once.
     void Store(const SettingsMap& settings) const { SettingsFile(folder).Commit(settings); }
 
     std::optional<SettingsMap> OnDisk() const { return SettingsText::Parse(DurableFile(file).Read().value_or("")); }
 
-    const std::string root = MakeScratchFolder();
+    const Playtest::ScratchFolder scratch;
+    const std::string& root = scratch.Path();
     const DataFolder folder{root + "/new/data"};
     const std::string file = folder.PathOf(SettingsFile::FILE_NAME);
 };

@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "support/Labels.h"
 #include "tour/Tour.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,7 @@ std::string_view FaultOf(Text& label)
         return "is empty";
     if (label.GetText().find_first_of("{}") != std::string::npos)
         return "shows a placeholder";
-    if (label.HasMissingGlyphs())
-        return "lacks a glyph";
-    return label.Overflows() ? "overflows" : "";
+    return DrawingFaultOf(label);
 }
 
 class EveryLanguage : public testing::TestWithParam<const char*> {};

@@ -51,7 +51,7 @@ TEST_F(Course, EveryPatternDiffersAndCanBePassedByBreakingAtMostOneBlock)
         // Each way leaves out one block. No row is representative, so the real ship comes to no harm.
         const std::vector<Obstacle*>& blocks = row.GetObstacleSet();
         std::vector<SafePlaces> ways(blocks.size());
-        for (; row.MaxZ() > Ship().Borders().z.min; driver->Step()) {
+        for (; row.MaxZ() > Ship().MinZBoarder(); driver->Step()) {
             for (std::size_t broken = 0; broken < blocks.size(); ++broken) {
                 std::vector<Obstacle*> standing = blocks;
                 std::erase(standing, blocks[broken]);

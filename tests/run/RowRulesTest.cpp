@@ -35,16 +35,18 @@ TEST_F(RowDraws, StandardHitPointsFollowTheGunAndNeverOverflow)
 
 TEST_F(RowDraws, EachSituationDrawsFromItsOwnRange)
 {
-    BalanceLevel basic{.Basic_Max = 120,
-                       .Basic_Min = 110,
-                       .Basic_ReinforceRandomFlag_Max = 6,
-                       .Basic_ReinforceRandomFlag_Min = 5,
-                       .Irregular_Max = 220,
-                       .Irregular_Min = 210,
-                       .Irregular_ReinforceRandomFlag_Max = 16,
-                       .Irregular_ReinforceRandomFlag_Min = 15};
-    BalanceLevel irregular = basic;
-    irregular.IrregularPercent = 100;
+    BalanceLevel basicRow{.Basic_Max = 120,
+                          .Basic_Min = 110,
+                          .Basic_ReinforceRandomFlag_Max = 6,
+                          .Basic_ReinforceRandomFlag_Min = 5,
+                          .Irregular_Max = 220,
+                          .Irregular_Min = 210,
+                          .Irregular_ReinforceRandomFlag_Max = 16,
+                          .Irregular_ReinforceRandomFlag_Min = 15};
+    BalanceLevel irregularRow = basicRow;
+    irregularRow.IrregularPercent = 100;
+    const LevelAdapter basic(basicRow);
+    const LevelAdapter irregular(irregularRow);
 
     const std::tuple<RowRules::BlockSituation, float, float> cases[] = {
         {{.opening = true, .startRow = true}, 8, 12},
@@ -67,8 +69,10 @@ TEST_F(RowDraws, EachSituationDrawsFromItsOwnRange)
 
 TEST_F(RowDraws, LargeRowsGetAWeakBlockInEachStretch)
 {
-    const BalanceLevel sparse{.WeakBlock_CalcFactor = 12};
-    const BalanceLevel broken{.WeakBlock_CalcFactor = 0};
+    const BalanceLevel sparseRow{.WeakBlock_CalcFactor = 12};
+    const BalanceLevel brokenRow{.WeakBlock_CalcFactor = 0};
+    const LevelAdapter sparse(sparseRow);
+    const LevelAdapter broken(brokenRow);
     for (int draw = 0; draw < DRAWS; ++draw) {
         ASSERT_THAT(RowRules::MakeReinForceIndexList(10, &sparse), ElementsAre(AllOf(Ge(0), Lt(10))));
         ASSERT_THAT(RowRules::MakeReinForceIndexList(11, nullptr),
@@ -81,7 +85,7 @@ TEST_F(RowDraws, LargeRowsGetAWeakBlockInEachStretch)
 TEST_F(RowDraws, TheLevelChoosesWhatComesNextAndWhen)
 {
     using Choice = std::pair<int, float>;
-    const auto choicesOf = [](IBalanceTableAdapter* level) {
+    const auto choicesOf = [](const IBalanceTableAdapter* level) {
         std::set<Choice> choices;
         for (int draw = 0; draw < 2 * DRAWS; ++draw) {
             const RowRules::NextRow next = RowRules::DrawNextRow(level);
@@ -89,9 +93,11 @@ TEST_F(RowDraws, TheLevelChoosesWhatComesNextAndWhen)
         }
         return choices;
     };
-    const BalanceLevel mixed{.GenBlockList = {4, 19}, .UseLine = true};
-    const BalanceLevel blocksOnly{.GenBlockList = {4, 19}};
-    const BalanceLevel unusable{.GenBlockList = {2, 44}};
+    const BalanceLevel rows[] = {
+        {.GenBlockList = {4, 19}, .UseLine = true}, {.GenBlockList = {4, 19}}, {.GenBlockList = {2, 44}}};
+    const LevelAdapter mixed(rows[0]);
+    const LevelAdapter blocksOnly(rows[1]);
+    const LevelAdapter unusable(rows[2]);
 
     EXPECT_THAT(choicesOf(&mixed), ElementsAre(Choice(1, 0.65F), Choice(4, 0.3F), Choice(19, 0.3F)));
     EXPECT_THAT(choicesOf(&blocksOnly), ElementsAre(Choice(4, 0.3F), Choice(19, 0.3F)));

@@ -26,7 +26,7 @@ protected:
     {
         const auto clearWay = [&condition] {
             ObstacleRoot* next = Rows().CurrentRepresentObstacleRoot;
-            if (next && next->MinZ() < Ship().Borders().z.max + 1)
+            if (next && next->MinZ() < Ship().MaxZBoarder() + 1)
                 next->RemoveBlocks(false, false);
             return condition();
         };
@@ -68,7 +68,7 @@ TEST_F(Waves, TheOpeningRowsLeadIntoTheLevels)
 
     PassRowsUntil([] { return Rows().CurrentBalanceTable() != nullptr; });
     EXPECT_EQ(Rows().LineCount(), 1 + openingRows);
-    EXPECT_EQ(Rows().CurrentBalanceTable()->TID, 1);
+    EXPECT_EQ(Rows().CurrentBalanceTable()->TID(), 1);
 
     const BalanceTable& second = *BalanceTable::Get(2);
     PassRowsUntil([] { return Rows().BalanceCofactor() == 2; });
@@ -77,7 +77,9 @@ TEST_F(Waves, TheOpeningRowsLeadIntoTheLevels)
     EXPECT_THAT(Rails(), ElementsAre("Level0", "Level0"));
 
     PassRowsUntil([] { return Rails() == std::vector<std::string>(2, "Level1"); }, 16);
-    EXPECT_EQ(GroundColor(), ColorOf(*Rows().CurrentBalanceTable()));
+    const IBalanceTableAdapter& level = *Rows().CurrentBalanceTable();
+    EXPECT_EQ(GroundColor(),
+              Color::FromBytes(level.BalanceColor_R32(), level.BalanceColor_G32(), level.BalanceColor_B32()));
 }
 
 TEST_F(Waves, LineRowsBringStarsAndPickUpsWithinReach)

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
-/// Every text under `root`, shown or not, fits its rectangle and has all its glyphs.
+/// What is wrong with the way a text is drawn; empty when it fits its rectangle and has all its glyphs.
+inline std::string_view DrawingFaultOf(Text& label)
+{
+    if (label.HasMissingGlyphs())
+        return "lacks a glyph";
+    return label.Overflows() ? "overflows" : "";
+}
+
+/// Every text under `root`, shown or not, is drawn whole.
 inline void ExpectLabelsToFit(SceneObject& root)
 {
-    for (Text* label : root.FindAllInChildren<Text>(ESearch::IncludeInactive)) {
-        EXPECT_FALSE(label->Overflows()) << label->Object().Path() << ": " << label->GetText();
-        EXPECT_FALSE(label->HasMissingGlyphs()) << label->Object().Path() << ": " << label->GetText();
-    }
+    for (Text* label : root.FindAllInChildren<Text>(ESearch::IncludeInactive))
+        EXPECT_EQ(DrawingFaultOf(*label), "") << label->Object().Path() << ": " << label->GetText();
 }

@@ -47,7 +47,7 @@ float SecondsToCome(float distance)
 template <class Visitor>
 void ForEachBlockAhead(const Visitor& visit)
 {
-    const Span ahead{SteeredShip().Borders().z.min, GameController::Instance().GetCameraHandler().WorldTop.z};
+    const Span ahead{SteeredShip().MinZBoarder(), GameController::Instance().GetCameraHandler().WorldTop.z};
     for (const ObstacleRoot* row : ObstacleController::Instance().ObstacleRootListForRepresentCount) {
         for (const Obstacle* block : row->GetObstacleSet()) {
             if (!block->DestroyedFlag && block->Borders().z.Overlaps(ahead))

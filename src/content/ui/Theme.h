@@ -38,7 +38,6 @@ inline constexpr Frame SELECT{"UI/Frame/select", {24, 24, 24, 24}};
 inline constexpr Frame BUBBLE{"UI/Frame/bubble", {44, 20, 20, 32}, 6};
 inline constexpr Frame SHADOW{"UI/Frame/shadow", {40, 40, 40, 40}};
 inline constexpr Frame ROUNDED{"UI/Frame/rounded", {18, 18, 18, 18}};
-inline constexpr Frame CIRCLE{"UI/Frame/circle"};
 
 /// White, outlined and standing out: titles, captions, and anything over the 3D scene.
 TextStyle Heading(float size = 30, Color color = WHITE);

@@ -4,14 +4,13 @@
 #include "engine/render/Camera.h"
 #include "foundation/GameFactor.h"
 #include "foundation/save/GameSaveLoadManager.h"
-#include "foundation/save/PlayerData.h"
-#include "foundation/text/CustomStringInteger.h"
-#include "foundation/text/GameTextManager.h"
 #include "foundation/utility/Extension.h"
 #include "foundation/utility/Helper.h"
 #include "run/bullets/BulletController.h"
 #include "run/flow/GameController.h"
+#include "screens/ScreenHelpers.h"
 #include "screens/popups/PopupController.h"
+#include "screens/shop/Points.h"
 #include "services/statistics/StatisticsToolManager.h"
 
 #include <fmt/format.h>
@@ -139,9 +138,8 @@ void DragonObject::Unlock()
 
 std::string DragonObject::PayWithPointButtonText() const
 {
-    const GameController& game = GameController::Instance();
-    return fmt::format("{0}\n{1}", game.GetGameTextManager().GetGameText("UI_TEXT_DRAGON_BUY_DRAGON_GAMEPOINT"),
-                       game.GetCustomStringInteger().GetStringInteger(Truncate<std::int64_t>(PricePoint())));
+    return fmt::format("{0}\n{1}", Screens::Localised("UI_TEXT_DRAGON_BUY_DRAGON_GAMEPOINT"),
+                       Screens::PriceText(PricePoint()));
 }
 
 IDragonUIData::Action DragonObject::PayWithPointAction()
@@ -152,7 +150,7 @@ IDragonUIData::Action DragonObject::PayWithPointAction()
 /// The dragon and its price reach the save in the same frame, and so together; the popup only brings the news.
 void DragonObject::PayWithPoint()
 {
-    if (_dragonProperty.IsOnwed() || PricePoint() > static_cast<double>(PlayerData::Instance().AccumulateGameScore()))
+    if (_dragonProperty.IsOnwed() || !Points::CanAfford(PricePoint()))
         return;
     StatisticsToolManager::Instance().UpdatePlayStatistics(EEventKey::UnlockDragonWithPoint,
                                                            _dragonProperty.DragonDBIndex, true);

@@ -12,10 +12,7 @@ public:
     explicit DragonFruitsPopup(const Wiring& wiring) : _dragonFruitCountText(wiring.dragonFruitCountText) {}
 
     void Load(EPopup type) override;
-    void OnActivated() override;
 
 private:
-    void ShowBundleSize() const;
-
     Ref<Text> _dragonFruitCountText;
 };

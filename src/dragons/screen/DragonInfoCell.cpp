@@ -6,16 +6,9 @@
 #include "foundation/text/GameTextManager.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/utility/Extension.h"
-#include "run/flow/GameController.h"
+#include "screens/ScreenHelpers.h"
 
-namespace {
-
-GameTextManager& StatRowTexts()
-{
-    return GameController::Instance().GetGameTextManager();
-}
-
-} // namespace
+using Screens::Localised;
 
 DragonInfoCell::DragonInfoCell(Wiring wiring)
     : _parts(std::move(wiring)), _originResultNumberColor(_parts.resultNumberText->GetColor())
@@ -38,7 +31,7 @@ void DragonInfoCell::AddTextToTextManager(std::string_view subTitleStrID1, std::
 {
     const auto localise = [](Text* caption, std::string_view key) {
         if (caption)
-            StatRowTexts().Localise(*caption, key);
+            Screens::Texts().Localise(*caption, key);
     };
     localise(_parts.subTitle1, subTitleStrID1);
     localise(_parts.subTitle2, subTitleStrID2);
@@ -50,7 +43,7 @@ void DragonInfoCell::RemoveTextToTextManager() const
 {
     for (const Text* caption : {_parts.subTitle1, _parts.subTitle2, _parts.rollingSubTitle1, _parts.rollingSubTitle2}) {
         if (caption)
-            StatRowTexts().RemoveStringChangeEvent(*caption);
+            Screens::Texts().RemoveStringChangeEvent(*caption);
     }
 }
 
@@ -75,8 +68,8 @@ void DragonInfoCell::SetViewingLevel(int level)
 {
     _viewingLevel = level;
     const bool isMax = level == DataTableExtension::GetMaxLevel(_dragonStatus);
-    const std::string number = isMax ? StatRowTexts().GetGameText("FEATURED_TEXT_MAX") : std::to_string(level);
-    _parts.levelText->SetText(FormatText("{0} {1}", StatRowTexts().GetGameText("FEATURED_TEXT_LEVEL"), number));
+    const std::string number = isMax ? Localised("FEATURED_TEXT_MAX") : std::to_string(level);
+    _parts.levelText->SetText(FormatText("{0} {1}", Localised("FEATURED_TEXT_LEVEL"), number));
 }
 
 void DragonInfoCell::Update()
@@ -106,7 +99,7 @@ Routine DragonInfoCell::RollTo(int value, std::function<void()> onFinish)
 
     _parts.rollingObj->SetActive(false);
     _parts.rollingResult->SetActive(true);
-    _parts.resultNumberText->SetText(FormatText(StatRowTexts().GetGameText("UI_TEXT_DRAGON_STATUP"), value));
+    _parts.resultNumberText->SetText(FormatText(Localised("UI_TEXT_DRAGON_STATUP"), value));
     _parts.resultNumberText->SetColor(GetResultNumberColor(value));
     Generic::Extension::SafeInvoke(onFinish);
 }

@@ -7,11 +7,12 @@
 #include "foundation/GameFactor.h"
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/save/PlayerData.h"
-#include "foundation/text/CustomStringInteger.h"
 #include "foundation/text/GameTextManager.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/utility/Extension.h"
 #include "run/flow/GameController.h"
+#include "screens/ScreenHelpers.h"
+#include "screens/shop/Points.h"
 #include "screens/shop/UpgradePanelUI.h"
 #include "services/ads/ADServiceManager.h"
 
@@ -61,13 +62,11 @@ void DragonUI::Show(IDragonUIData& dragonUIData)
 {
     if (!GameController::NoADFlag())
         ADServiceManager::Instance().HideBanner();
-    GameController& game = GameController::Instance();
-    game.SetMainUIStatus(false);
+    GameController::Instance().SetMainUIStatus(false);
 
     Object().SetActive(true);
     UpdateDragonUI(dragonUIData);
-    _parts.levelUpFruitCountText->SetText(
-        FormatText(game.GetGameTextManager().GetGameText("UI_TEXT_MULTI"), LevelUpFruitCost()));
+    _parts.levelUpFruitCountText->SetText(FormatText(Screens::Localised("UI_TEXT_MULTI"), LevelUpFruitCost()));
     // The screen may be opened after this frame's updates, and must not be drawn with the last visit's amounts.
     Update();
 }
@@ -102,7 +101,7 @@ void DragonUI::Update()
     if (!_currentDragonUIData)
         return;
     const std::int64_t points = PlayerData::Instance().AccumulateGameScore();
-    _parts.currentPointText->SetText(GameController::Instance().GetCustomStringInteger().GetStringInteger(points));
+    _parts.currentPointText->SetText(Screens::ShortNumber(points));
     _parts.dragonFruitText->SetText(GameSaveLoadManager::Instance().SavedData.DragonFruitUIText());
     if (_status == EStatus::ConfirmRolling)
         RefreshRetryView();
@@ -141,7 +140,7 @@ void DragonUI::RefreshPointButton() const
     button.Object().SetActive(isForSale);
     if (!isForSale)
         return;
-    button.SetInteractable(price <= static_cast<double>(PlayerData::Instance().AccumulateGameScore()));
+    button.SetInteractable(Points::CanAfford(price));
     button.Object().GetInChildren<Text>().SetText(_currentDragonUIData->PayWithPointButtonText());
 }
 

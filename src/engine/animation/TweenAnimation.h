@@ -33,7 +33,6 @@ public:
     Event<> OnComplete;
 
     const std::string& Id() const { return _tween.id; }
-    float Duration() const { return _tween.duration; }
     bool IsPlaying() const { return _seat.IsTaken(); }
 
     /// Goes on forwards from where it stands.

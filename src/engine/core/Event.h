@@ -11,16 +11,10 @@ class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
-    /// Returns an id for RemoveListener.
-    int AddListener(Listener listener) { return Append(std::move(listener), false); }
+    void AddListener(Listener listener) { _entries.push_back({false, std::move(listener)}); }
 
     /// Adds a listener that belongs to the scene's design and outlasts RemoveAllListeners.
-    void Bind(Listener listener) { Append(std::move(listener), true); }
-
-    void RemoveListener(int id)
-    {
-        std::erase_if(_entries, [id](const Entry& entry) { return entry.id == id; });
-    }
+    void Bind(Listener listener) { _entries.push_back({true, std::move(listener)}); }
 
     void RemoveAllListeners()
     {
@@ -37,19 +31,11 @@ public:
 
 private:
     struct Entry {
-        int id;
         bool bound;
         Listener listener;
     };
 
-    int Append(Listener listener, bool bound)
-    {
-        _entries.push_back({++_lastId, bound, std::move(listener)});
-        return _lastId;
-    }
-
     std::vector<Entry> _entries;
-    int _lastId = 0;
 };
 
 } // namespace Engine

@@ -16,11 +16,6 @@ void PrintLine(std::string_view prefix, std::string_view message)
 
 } // namespace
 
-bool IsEnabled()
-{
-    return logEnabled;
-}
-
 void SetEnabled(bool enabled)
 {
     logEnabled = enabled;

@@ -7,7 +7,6 @@
 /// The debug log, on stderr. It is on until the game switches it off; while off, nothing is even formatted.
 namespace Engine::Log {
 
-bool IsEnabled();
 void SetEnabled(bool enabled);
 
 void Write(std::string_view level, fmt::string_view format, fmt::format_args args);

@@ -13,7 +13,6 @@ public:
     explicit Rigidbody(LayerMask contactMask) : _contactMask(contactMask) {}
 
     /// A kinematic body is moved only by the game; its velocity is ignored.
-    bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic) { _kinematic = kinematic; }
 
     /// In world units per second.

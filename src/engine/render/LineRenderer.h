@@ -22,7 +22,6 @@ public:
     Material& GetMaterial() { return _material; }
 
     float StartWidth() const { return _startWidth; }
-    float EndWidth() const { return _endWidth; }
     void SetWidth(float start, float end);
 
     /// Point 0 is the start and point 1 the end; both begin at the origin.

@@ -21,7 +21,6 @@ public:
     /// A slot that does not exist throws std::out_of_range.
     Material& GetMaterial(int slot = 0) { return _slots.at(static_cast<std::size_t>(slot)).material; }
     void SetMaterial(int slot, const Material& material) { GetMaterial(slot) = material; }
-    const SharedMesh& GetMesh(int slot = 0) const { return _slots.at(static_cast<std::size_t>(slot)).mesh; }
 
     void Enqueue(const CameraView& view, RenderQueue& queue) override;
     void Draw(CameraView& view, int piece) override;

@@ -12,7 +12,6 @@ public:
     AnimatedPicture() : Graphic(true) {}
 
     /// A path under the asset folder with its extension, such as "Promo/Lumaris.gif".
-    const std::string& FileName() const { return _fileName; }
     void SetFileName(std::string fileName) { _fileName = std::move(fileName); }
 
     /// Until then nothing is shown.

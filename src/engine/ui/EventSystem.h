@@ -17,7 +17,6 @@ public:
     static EventSystem* Current();
 
     /// How far a press must travel before a scroll view takes it over.
-    int PixelDragThreshold() const { return _pixelDragThreshold; }
     void SetPixelDragThreshold(int pixels) { _pixelDragThreshold = pixels; }
 
     /// The topmost graphic that takes input at the point; null over free space.

@@ -18,7 +18,6 @@ class Image : public Graphic {
 public:
     explicit Image(const Sprite* sprite = nullptr, Color color = {}) : Graphic(true), _sprite(sprite), _color(color) {}
 
-    const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
 
     Color GetColor() const override { return _color; }

@@ -4,12 +4,6 @@
 
 namespace Engine {
 
-void RectTransform::SetOffsets(Vec2 min, Vec2 max)
-{
-    _placement.size = max - min;
-    _placement.position = min + _placement.size * _placement.pivot;
-}
-
 Vec2 RectTransform::Size() const
 {
     return LayoutBox::OnCanvas(Object()).size;

@@ -35,8 +35,6 @@ public:
 
     Vec2 AnchoredPosition() const { return _placement.position; }
     void SetAnchoredPosition(Vec2 position) { _placement.position = position; }
-    /// The offsets of the bottom left and top right corners from the anchors.
-    void SetOffsets(Vec2 min, Vec2 max);
 
     /// As laid out, before any scale.
     Vec2 Size() const;

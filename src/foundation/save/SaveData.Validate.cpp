@@ -86,11 +86,11 @@ void RepairLobbyChoices(SaveData& save)
 
 void RepairRewardDates(SaveData& save)
 {
-    if (!DateTimeManager::TryParseDate(save.LastFacebookReward))
+    if (!DateTimeManager::MakeStringToDate(save.LastFacebookReward))
         save.LastFacebookReward.clear();
 
     RewardRecivedDataByZeltoLink& link = save.RewardRecivedDataByZeltoLink;
-    if (!DateTimeManager::TryParseDateTime(link.RewardReciveDate))
+    if (!DateTimeManager::MakeStringToDateTime(link.RewardReciveDate))
         link.Init();
     link.RewardRecivedNum = std::clamp(link.RewardRecivedNum, 0, GameFactor::ZeltoGameLinkRewardCount);
 }

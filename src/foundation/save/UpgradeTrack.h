@@ -20,10 +20,14 @@ struct UpgradeTrack {
     float PriceAt(int level) const;
 };
 
+/// What one level adds.
+inline constexpr float ATTACK_DAMAGE_DIFF = 4;
+inline constexpr float ATTACK_SPEED_DIFF = 0.5F;
+
 /// Bullet damage.
 inline constexpr UpgradeTrack DAMAGE_UPGRADE{.MaxLevel = 150,
                                              .FirstValue = GameFactor::OriginBattleShipAttackDamage,
-                                             .ValuePerLevel = 4,
+                                             .ValuePerLevel = ATTACK_DAMAGE_DIFF,
                                              .PriceFactor = 3.5F,
                                              .PriceCap = 9.5e14F,
                                              .Statistic = EEventKey::UpgradePower};
@@ -31,7 +35,7 @@ inline constexpr UpgradeTrack DAMAGE_UPGRADE{.MaxLevel = 150,
 /// Shots a second.
 inline constexpr UpgradeTrack SPEED_UPGRADE{.MaxLevel = 50,
                                             .FirstValue = GameFactor::OriginBattleShipMakingBulletSpeed,
-                                            .ValuePerLevel = 0.5F,
+                                            .ValuePerLevel = ATTACK_SPEED_DIFF,
                                             .PriceFactor = 3,
                                             .PriceCap = std::numeric_limits<float>::infinity(),
                                             .Statistic = EEventKey::UpgradeSpeed};

@@ -34,23 +34,16 @@ void StartLoop(AudioSource& source, const AudioClip& clip, float volume)
     source.Play();
 }
 
-void LogSkippedEffect(const AudioClip& clip)
+/// Lets an effect through, unless it comes too soon after `lastPlayTime`.
+bool PassesSoundGuard(const AudioClip& clip, double lastPlayTime)
 {
+    if (Time::Now() - lastPlayTime >= SOUND_GUARD_SECONDS)
+        return true;
     Log::Info("PlaySoundEffect Skip, clipName:{0}", clip.name);
+    return false;
 }
 
 } // namespace
-
-bool SoundController::LastPlay::IsTooRecent() const
-{
-    return Time::Now() - time < SOUND_GUARD_SECONDS;
-}
-
-void SoundController::LastPlay::Record(const AudioClip* played)
-{
-    clip = played;
-    time = Time::Now();
-}
 
 void SoundController::Init()
 {
@@ -126,14 +119,12 @@ void SoundController::PlaySoundEffect(std::string_view soundTID, bool overlapSou
     if (!clip || !_effectAudioSource)
         return;
 
-    if (effect->LoopCount == LOOPING_ROW) {
+    if (effect->LoopCount == LOOPING_ROW)
         PlayLoopingEffect(*clip, effect->SoundVolume);
-    } else if (overlapSoundSkipFlag) {
-        const bool repeats = _lastGuardedEffect.IsTooRecent() && _lastGuardedEffect.clip == clip;
-        PlayOneShot(*clip, effect->SoundVolume, _lastGuardedEffect, repeats);
-    } else {
-        PlayOneShot(*clip, effect->SoundVolume, _lastPlainEffect, _lastPlainEffect.IsTooRecent());
-    }
+    else if (overlapSoundSkipFlag)
+        PlayGuardedEffect(*clip, effect->SoundVolume);
+    else
+        PlayPlainEffect(*clip, effect->SoundVolume);
 }
 
 void SoundController::ResumeSoundEffect()
@@ -166,24 +157,29 @@ const AudioClip* SoundController::LoadClip(const std::string& key, const std::st
 
 void SoundController::PlayLoopingEffect(const AudioClip& clip, float volume)
 {
-    AudioSource& source = *_effectAudioSourceForloop;
-    ResumeSource(&source);
-    if (_lastLoopingEffect.IsTooRecent()) {
-        LogSkippedEffect(clip);
-    } else if (source.clip != &clip) {
-        StartLoop(source, clip, volume);
-        _lastLoopingEffect.Record(&clip);
-    }
+    ResumeSource(_effectAudioSourceForloop);
+    if (!PassesSoundGuard(clip, soundEffectLastPlayTimeForBeamloop) || lastPlayClipForBeamloop == &clip)
+        return;
+    StartLoop(*_effectAudioSourceForloop, clip, volume);
+    lastPlayClipForBeamloop = &clip;
+    soundEffectLastPlayTimeForBeamloop = Time::Now();
 }
 
-void SoundController::PlayOneShot(const AudioClip& clip, float volume, LastPlay& last, bool skip)
+void SoundController::PlayGuardedEffect(const AudioClip& clip, float volume)
 {
-    if (skip) {
-        LogSkippedEffect(clip);
+    if (lastPlayClipForEffect == &clip && !PassesSoundGuard(clip, soundEffectLastPlayTimeForSemiNonSkip))
         return;
-    }
     _effectAudioSource->PlayOneShot(clip, volume);
-    last.Record(&clip);
+    lastPlayClipForEffect = &clip;
+    soundEffectLastPlayTimeForSemiNonSkip = Time::Now();
+}
+
+void SoundController::PlayPlainEffect(const AudioClip& clip, float volume)
+{
+    if (!PassesSoundGuard(clip, soundEffectLastPlayTime))
+        return;
+    _effectAudioSource->PlayOneShot(clip, volume);
+    soundEffectLastPlayTime = Time::Now();
 }
 
 } // namespace FrameWork

@@ -36,26 +36,23 @@ public:
     void StopLoopEffectSound();
 
 private:
-    /// What was started last, and when in game time.
-    struct LastPlay {
-        const AudioClip* clip = nullptr;
-        double time = -std::numeric_limits<double>::infinity();
-
-        bool IsTooRecent() const;
-        void Record(const AudioClip* played);
-    };
+    static constexpr double NEVER = -std::numeric_limits<double>::infinity();
 
     const AudioClip* LoadClip(const std::string& key, const std::string& file);
     void PlayLoopingEffect(const AudioClip& clip, float volume);
-    void PlayOneShot(const AudioClip& clip, float volume, LastPlay& last, bool skip);
+    void PlayGuardedEffect(const AudioClip& clip, float volume);
+    void PlayPlainEffect(const AudioClip& clip, float volume);
 
     Ref<AudioSource> _bgmAudioSource;
     Ref<AudioSource> _effectAudioSource;
     Ref<AudioSource> _effectAudioSourceForloop;
     std::map<std::string, const AudioClip*, std::less<>> _soundEffectDic;
-    LastPlay _lastPlainEffect;
-    LastPlay _lastGuardedEffect;
-    LastPlay _lastLoopingEffect;
+    /// The game time at which the last plain, guarded and looping effect started, and the last two kinds' clips.
+    double soundEffectLastPlayTime = NEVER;
+    double soundEffectLastPlayTimeForSemiNonSkip = NEVER;
+    double soundEffectLastPlayTimeForBeamloop = NEVER;
+    const AudioClip* lastPlayClipForEffect = nullptr;
+    const AudioClip* lastPlayClipForBeamloop = nullptr;
 };
 
 } // namespace FrameWork

@@ -1,5 +1,6 @@
 #include "foundation/tables/DataTableExtension.h"
 
+#include "engine/core/GameLocal.h"
 #include "engine/core/Log.h"
 #include "foundation/GameFactor.h"
 #include "foundation/tables/Tables.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 
 namespace {
 
@@ -15,6 +17,16 @@ int TopLevelOfStat()
 {
     const auto& rows = StatTable::dicTable();
     return rows.empty() ? 0 : std::ranges::max_element(rows, {}, &StatTable::TID)->Level;
+}
+
+struct ExtraBalanceCategories {
+    std::map<int, std::vector<const Extra_BalanceTable*>> _categorizedExtraBalanceTableDic;
+    std::vector<int> _extraBalanceCategoryList;
+};
+
+ExtraBalanceCategories& Categories()
+{
+    return Engine::GameLocal<ExtraBalanceCategories>();
 }
 
 } // namespace
@@ -58,24 +70,30 @@ int GetTotalLevelUpWeighting()
     return total;
 }
 
-std::vector<int> GetExtraBalanceCategoryList()
+void CategorizeExtraBalacneTableOnce()
 {
-    std::vector<int> categories;
+    auto& [levelsOf, order] = Categories();
+    if (!order.empty())
+        return;
     for (const Extra_BalanceTable& level : Extra_BalanceTable::dicTable()) {
-        if (std::ranges::find(categories, level.Category) == categories.end())
-            categories.push_back(level.Category);
+        if (!levelsOf.contains(level.Category))
+            order.push_back(level.Category);
+        levelsOf[level.Category].push_back(&level);
     }
-    return categories;
+}
+
+const std::vector<int>& GetExtraBalanceCategoryList()
+{
+    CategorizeExtraBalacneTableOnce();
+    return Categories()._extraBalanceCategoryList;
 }
 
 std::vector<const Extra_BalanceTable*> GetExtraBalanceTableList(int category)
 {
-    std::vector<const Extra_BalanceTable*> levels;
-    for (const Extra_BalanceTable& level : Extra_BalanceTable::dicTable()) {
-        if (level.Category == category)
-            levels.push_back(&level);
-    }
-    return levels;
+    CategorizeExtraBalacneTableOnce();
+    const auto& levelsOf = Categories()._categorizedExtraBalanceTableDic;
+    const auto found = levelsOf.find(category);
+    return found == levelsOf.end() ? std::vector<const Extra_BalanceTable*>() : found->second;
 }
 
 int GetAdmissionFruit(int currentAdmissionCount)

@@ -20,8 +20,12 @@ int GetMaterialLevel(const Dragon& dragonTable, int matIndex);
 int GetMaxLevel(EDragonStatus dragonStatus);
 int GetTotalLevelUpWeighting();
 
+/// Groups the Extra mode's levels for the two queries below, which also call it. The groups last as long as the game,
+/// so the table must not be loaded anew afterwards.
+void CategorizeExtraBalacneTableOnce();
+
 /// The Extra mode's categories, in the order of their first rows.
-std::vector<int> GetExtraBalanceCategoryList();
+const std::vector<int>& GetExtraBalanceCategoryList();
 
 /// A category's levels in file order; empty for an unknown category.
 std::vector<const Extra_BalanceTable*> GetExtraBalanceTableList(int category);

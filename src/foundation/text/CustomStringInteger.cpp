@@ -1,8 +1,7 @@
 #include "foundation/text/CustomStringInteger.h"
 
 #include "foundation/GameFactor.h"
-
-#include <fmt/format.h>
+#include "foundation/text/StringToIntDic.h"
 
 #include <algorithm>
 #include <string_view>
@@ -21,18 +20,11 @@ int ShownTenths(std::int64_t value, std::int64_t unitSize)
     return tenths < 100 * 10 ? tenths : tenths - tenths % 10;
 }
 
-std::string MakeBigNumString(int tenths, std::string_view letter)
-{
-    if (tenths % 10 == 0)
-        return fmt::format("{}{}", tenths / 10, letter);
-    return fmt::format("{}.{}{}", tenths / 10, tenths % 10, letter);
-}
-
 } // namespace
 
 void CustomStringInteger::Init()
 {
-    _intStringDic = {};
+    StringToIntDic::Instance().Init();
 }
 
 const std::string& CustomStringInteger::GetStringInteger(std::int64_t integerValue)
@@ -48,9 +40,25 @@ const std::string& CustomStringInteger::GetStringInteger(std::int64_t integerVal
 
     const int tenths = ShownTenths(value, unitSize);
     std::string& text = _intStringDic[unit][tenths];
-    if (text.empty())
-        text = MakeBigNumString(tenths, UNIT_LETTERS[unit]);
+    if (text.empty()) {
+        _sb.clear();
+        MakeBigNumString(tenths);
+        text = _sb.append(UNIT_LETTERS[unit]);
+    }
     return text;
+}
+
+/// Appends the whole part, and the decimal unless it is 0.
+void CustomStringInteger::MakeBigNumString(int tenths)
+{
+    const auto& digits = StringToIntDic::Instance().StringToIntDIc;
+    const int whole = tenths / 10;
+    for (const int place : {100, 10, 1}) {
+        if (whole >= place || place == 1)
+            _sb += digits[whole / place % 10];
+    }
+    if (tenths % 10 != 0)
+        _sb += {'.', digits[tenths % 10]};
 }
 
 } // namespace FrameWork

@@ -14,14 +14,19 @@ namespace FrameWork {
 /// never rounded up.
 class CustomStringInteger {
 public:
-    /// Forgets the texts built so far. A new formatter is ready without it.
+    /// Once, before the first text.
     void Init();
 
-    /// The text stays valid until `Init`. Only the first request for a text allocates. Negative values show as 0.
+    /// The text stays valid as long as the formatter. Only the first request for a text allocates. Negative values show
+    /// as 0.
     const std::string& GetStringInteger(std::int64_t integerValue);
 
 private:
+    void MakeBigNumString(int tenths);
+
     std::string _maxString = "1000T";
+    /// The text being built.
+    std::string _sb;
 
     /// For each unit, the texts by the number of tenths of that unit which they show.
     std::array<std::unordered_map<int, std::string>, static_cast<std::size_t>(EIntUnitSort::Count)> _intStringDic;

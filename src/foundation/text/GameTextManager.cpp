@@ -24,8 +24,8 @@ void GameTextManager::SetLanguageStringKey(ELanguage languageKey)
 const std::string& GameTextManager::GetGameText(std::string_view key)
 {
     if (const GameText* row = GameText::Get(key))
-        _returnString = &row->In(_currentLanguageSort);
-    return *_returnString;
+        returnString = &row->In(_currentLanguageSort);
+    return *returnString;
 }
 
 void GameTextManager::AddStringChangeEvent(Text& textInput, std::string_view keyInput)

@@ -46,7 +46,7 @@ private:
     static inline const std::string NO_TEXT;
 
     ELanguage _currentLanguageSort = ELanguage::Kor;
-    const std::string* _returnString = &NO_TEXT;
+    const std::string* returnString = &NO_TEXT;
     std::vector<Label> _stringChangeArgument;
     std::map<ELanguage, Ref<Toggle>> _languageUIToggle;
 };

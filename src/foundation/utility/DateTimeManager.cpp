@@ -5,7 +5,6 @@
 #include <chrono>
 #include <locale>
 #include <sstream>
-#include <stdexcept>
 
 using Engine::LocalTime;
 
@@ -34,14 +33,6 @@ std::optional<LocalTime> ParseTime(std::string_view text, const char* format)
     return WriteTime(time, format) == text ? std::optional(time) : std::nullopt;
 }
 
-LocalTime RequireTime(std::string_view text, const char* format)
-{
-    const std::optional<LocalTime> time = ParseTime(text, format);
-    if (!time)
-        throw std::invalid_argument('"' + std::string(text) + "\" is not of the form " + format);
-    return *time;
-}
-
 } // namespace
 
 std::string DateTimeManager::MakeDateTimeToString(LocalTime dateTime)
@@ -54,22 +45,12 @@ std::string DateTimeManager::MakeDateToString(LocalTime dateTime)
     return WriteTime(dateTime, STRING_DATE_FORMAT);
 }
 
-LocalTime DateTimeManager::MakeStringToDateTime(std::string_view text)
-{
-    return RequireTime(text, STRING_DATE_TIME_FORMAT);
-}
-
-LocalTime DateTimeManager::MakeStringToDate(std::string_view text)
-{
-    return RequireTime(text, STRING_DATE_FORMAT);
-}
-
-std::optional<LocalTime> DateTimeManager::TryParseDateTime(std::string_view text)
+std::optional<LocalTime> DateTimeManager::MakeStringToDateTime(std::string_view text)
 {
     return ParseTime(text, STRING_DATE_TIME_FORMAT);
 }
 
-std::optional<LocalTime> DateTimeManager::TryParseDate(std::string_view text)
+std::optional<LocalTime> DateTimeManager::MakeStringToDate(std::string_view text)
 {
     return ParseTime(text, STRING_DATE_FORMAT);
 }

@@ -20,14 +20,9 @@ public:
     /// "MM/dd/yyyy".
     static std::string MakeDateToString(LocalTime dateTime);
 
-    /// Accept exactly those forms, and throw `std::invalid_argument` for any other. A date in the save is either empty
-    /// or readable.
-    static LocalTime MakeStringToDateTime(std::string_view text);
-    static LocalTime MakeStringToDate(std::string_view text);
-
-    /// The same, giving nothing instead.
-    static std::optional<LocalTime> TryParseDateTime(std::string_view text);
-    static std::optional<LocalTime> TryParseDate(std::string_view text);
+    /// Accept exactly those forms, and give nothing for any other.
+    static std::optional<LocalTime> MakeStringToDateTime(std::string_view text);
+    static std::optional<LocalTime> MakeStringToDate(std::string_view text);
 
     /// Whether the second time is at most that long after the first. An earlier one is within any window.
     static bool CheckTimeWithinDays(LocalTime inputDate1, LocalTime inputDate2, int days);

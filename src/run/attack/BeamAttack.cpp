@@ -42,7 +42,7 @@ void BeamAttack::Init()
     _initUVTime = first.UVTime;
 }
 
-void BeamAttack::InitForRestart()
+void BeamAttack::InitBeamEffect()
 {
     SetQuickened(false);
     SetWidened(false);

@@ -31,7 +31,7 @@ public:
     void SetPowerUpAndSpeedUpItemUseState(bool usingFlag) override;
 
     void Init() override;
-    void InitForRestart() override;
+    void InitForRestart() override { InitBeamEffect(); }
     void ProcessDead() override;
     void MakeBullet(const std::string& path) override;
 
@@ -39,6 +39,8 @@ private:
     using Beams = std::vector<BeamLineEffect*>;
 
     void CollectBeams();
+    /// Takes back whatever the pick-ups have made of the beams.
+    void InitBeamEffect();
     void SetBeamEffectEnableState(bool enabled);
     void SetWidened(bool widened);
     void SetQuickened(bool quickened);

@@ -23,20 +23,20 @@ Obstacle* BeamLineEffect::GetCurrentHitObstacle() const
 
 float BeamLineEffect::GetBeamWidth() const
 {
-    return _lineRenderer->StartWidth();
+    return lineRenderer->StartWidth();
 }
 
 void BeamLineEffect::ModifyWidthOfBeamEffect(float start, float end)
 {
-    _lineRenderer->SetWidth(start, end);
+    lineRenderer->SetWidth(start, end);
     SetLength(0);
     _skipFrameForItemEffect = true;
 }
 
 void BeamLineEffect::Awake()
 {
-    _lineRenderer = Object().Get<LineRenderer>();
-    _initialBeamOffset = Random::Range(0.0F, MAX_SCROLL_OFFSET);
+    lineRenderer = Object().Get<LineRenderer>();
+    initialBeamOffset = Random::Range(0.0F, MAX_SCROLL_OFFSET);
 }
 
 void BeamLineEffect::Update()
@@ -44,7 +44,7 @@ void BeamLineEffect::Update()
     ScrollTexture();
     if (std::exchange(_skipFrameForItemEffect, false)) {
         SetLength(SKIP_FRAME_LENGTH);
-        PlaceMarker(_wiring.rayImpact, SKIP_FRAME_LENGTH - IMPACT_GAP);
+        PlaceMarker(_wiring.rayImpact, beamLength - IMPACT_GAP);
     } else {
         CastRay();
     }
@@ -54,24 +54,24 @@ void BeamLineEffect::ScrollTexture()
 {
     // Whole repeats are dropped in double precision, or the scroll would stutter after some hours.
     const auto scrolled = static_cast<float>(std::fmod(Time::Now() * UVTime, 1.0));
-    _lineRenderer->GetMaterial().mainTextureOffset = {scrolled + _initialBeamOffset, 0};
+    lineRenderer->GetMaterial().mainTextureOffset = {scrolled + initialBeamOffset, 0};
 }
 
 void BeamLineEffect::CastRay()
 {
     const Ray ray{Object().Position(), Object().Forward()};
     const auto hit = Physics::Raycast(ray, _wiring.MaxBeamLength, _wiring.layerMask);
-    const float length = hit ? hit->distance : _wiring.MaxBeamLength;
     _hittedObj = hit ? hit->object : nullptr;
-    SetLength(length);
-    PlaceMarker(_wiring.rayImpact, hit ? length - IMPACT_GAP : length);
+    SetLength(hit ? hit->distance : _wiring.MaxBeamLength);
+    PlaceMarker(_wiring.rayImpact, hit ? beamLength - IMPACT_GAP : beamLength);
     PlaceMarker(_wiring.rayMuzzle, MUZZLE_GAP);
 }
 
 void BeamLineEffect::SetLength(float length)
 {
-    _lineRenderer->SetPosition(1, FORWARD * length);
-    _lineRenderer->GetMaterial().mainTextureScale = {length * beamScale / BEAM_SCALE_LENGTH, 1};
+    beamLength = length;
+    lineRenderer->SetPosition(1, FORWARD * beamLength);
+    lineRenderer->GetMaterial().mainTextureScale = {beamLength * beamScale / BEAM_SCALE_LENGTH, 1};
 }
 
 void BeamLineEffect::PlaceMarker(SceneObject* marker, float distance) const

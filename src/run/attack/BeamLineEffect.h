@@ -42,8 +42,9 @@ private:
     void PlaceMarker(SceneObject* marker, float distance) const;
 
     Wiring _wiring;
-    Ref<LineRenderer> _lineRenderer;
+    Ref<LineRenderer> lineRenderer;
     Ref<SceneObject> _hittedObj;
-    float _initialBeamOffset = 0;
+    float beamLength = 0;
+    float initialBeamOffset = 0;
     bool _skipFrameForItemEffect = false;
 };

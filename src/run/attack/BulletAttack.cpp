@@ -1,15 +1,24 @@
 #include "run/attack/BulletAttack.h"
 
 #include "run/bullets/BulletController.h"
+#include "run/obstacles/ObstacleController.h"
 #include "run/ship/CharacterInGame.h"
+
+BulletAttack::bulletInitInfo BulletAttack::bulletInitInfo::Turned(float degrees)
+{
+    const Quat rotation = AngleAxis(degrees, UP);
+    return {rotation * FORWARD, rotation};
+}
 
 void BulletAttack::MakeBullet(const std::string& path)
 {
     const Vec3 muzzle = Ship().FirePoint->Position();
+    const bulletInitInfo straight{FORWARD, NO_ROTATION};
+    const float unit = ObstacleController::Instance().ObstacleUnitBaseScale;
     for (const float offset : _pattern.offsets)
-        Fire(path, muzzle + RIGHT * (_rightFlag ? offset : -offset));
+        Fire(path, muzzle + RIGHT * ((_rightFlag ? offset : -offset) * unit), straight);
     if (_pattern.usesSubMuzzle)
-        Fire(path, Ship().SubFirePointList.front()->Position());
+        Fire(path, Ship().SubFirePointList.front()->Position(), straight);
     if (_pattern.alternates)
         _rightFlag = !_rightFlag;
     MakeItemBullet(path);
@@ -19,14 +28,14 @@ void BulletAttack::MakeItemBullet(const std::string& path) const
 {
     if (!ThreeWayItemUseFlag())
         return;
-    for (const float degrees : {-THREE_WAY_ANGLE, THREE_WAY_ANGLE})
-        Fire(path, Ship().FirePoint->Position(), AngleAxis(degrees, UP));
+    for (const bulletInitInfo& info : _threeWayInitInfoList)
+        Fire(path, Ship().FirePoint->Position(), info);
 }
 
-void BulletAttack::Fire(const std::string& path, Vec3 position, Quat rotation) const
+void BulletAttack::Fire(const std::string& path, Vec3 position, const bulletInitInfo& info) const
 {
     const CharacterInGame& ship = Ship();
     GetBulletController().MakeNewBullet(
-        position, rotation, rotation * FORWARD, path, [&ship] { return ship.GetBulletSpeed(); },
+        position, info.initRotation, info.moveDirection, path, [&ship] { return ship.GetBulletSpeed(); },
         [&ship] { return ship.GetBulletDamge(); });
 }

@@ -2,6 +2,8 @@
 
 #include "run/attack/CharacterAttackPropertyBase.h"
 
+#include <array>
+
 /// The attack styles that fire bullets straight up the field. They differ only in their pattern.
 class BulletAttack : public CharacterAttackPropertyBase {
 public:
@@ -19,9 +21,20 @@ public:
     void MakeBullet(const std::string& path) override;
 
 private:
+    /// Which way a bullet flies, and how it is turned.
+    struct bulletInitInfo {
+        Vec3 moveDirection;
+        Quat initRotation;
+
+        /// Up the field, turned that far to the right.
+        static bulletInitInfo Turned(float degrees);
+    };
+
     void MakeItemBullet(const std::string& path) const;
-    void Fire(const std::string& path, Vec3 position, Quat rotation = NO_ROTATION) const;
+    void Fire(const std::string& path, Vec3 position, const bulletInitInfo& info) const;
 
     Pattern _pattern;
+    std::array<bulletInitInfo, 2> _threeWayInitInfoList{bulletInitInfo::Turned(-THREE_WAY_ANGLE),
+                                                        bulletInitInfo::Turned(THREE_WAY_ANGLE)};
     bool _rightFlag = true;
 };

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float COLOR_CHANGE_HALF_MAX_TIME = 0.25F;
-constexpr Color SCORE_PULSE_COLOR{1, 1, 1, 1};
 
 /// Zero when the ray meets no ground.
 float DistanceToGround(const Ray& ray)
@@ -42,7 +41,7 @@ Vec3 CameraHandler::GetWorldPosLocatedInMiddleCenterAboutViewportRatioHeight(flo
 
 Vec3 CameraHandler::GetWorldPosLocatedInMiddleCenterAboutWorldRatioHeight(float ratio) const
 {
-    return WorldBottom + FORWARD * ((WorldTop.z - WorldBottom.z) * ratio);
+    return WorldBottom + FORWARD * (_heigtDistance * ratio);
 }
 
 void CameraHandler::ChooseUpperIconObject(EGameMode gameMode)
@@ -133,11 +132,11 @@ void CameraHandler::MeasureView()
     WorldBottomLeft = GroundUnder({0, 0});
     WorldBottomRight = GroundUnder({1, 0});
 
-    const float depth = WorldTopRight.z - WorldBottomRight.z;
+    _heigtDistance = WorldTopRight.z - WorldBottomRight.z;
     _viewMaxWidth = WorldTopRight.x - WorldTopLeft.x;
     _viewMinWidth = WorldBottomRight.x - WorldBottomLeft.x;
-    _widthIncreaseRatio = (_viewMaxWidth - _viewMinWidth) / depth;
-    _heightDistanceInView = depth * _viewMaxWidth / ((_viewMaxWidth + _viewMinWidth) * 0.5F);
+    _widthIncreaseRatio = (_viewMaxWidth - _viewMinWidth) / _heigtDistance;
+    _heightDistanceInView = _heigtDistance * _viewMaxWidth / ((_viewMaxWidth + _viewMinWidth) * 0.5F);
 }
 
 /// The visible ground is a trapezium, so equal steps up the view cover more and more of it.
@@ -163,5 +162,5 @@ void CameraHandler::AdvanceColorPulse()
         return;
     }
     const float ratio = _colorChangeDurationTime / COLOR_CHANGE_HALF_MAX_TIME;
-    InGameScorePanelAttachedToMainCamera->SetColor(Lerp(_originColor, SCORE_PULSE_COLOR, ratio));
+    InGameScorePanelAttachedToMainCamera->SetColor(Lerp(_originColor, _destColor, ratio));
 }

@@ -68,6 +68,8 @@ private:
 
     float _viewMaxWidth = 0;
     float _viewMinWidth = 0;
+    /// The depth of the visible ground.
+    float _heigtDistance = 0;
     float _widthIncreaseRatio = 0;
     float _heightDistanceInView = 0;
 
@@ -81,4 +83,5 @@ private:
     bool _colorChangeAnimFlag = false;
     float _colorChangeDurationTime = 0;
     Color _originColor;
+    static constexpr Color _destColor{1, 1, 1, 1};
 };

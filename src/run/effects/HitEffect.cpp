@@ -38,6 +38,15 @@ void HitEffect::AttachTo(Obstacle& rootObstacle)
 void HitEffect::Update()
 {
     _currentLifeTime += Time::Delta();
-    if (_currentLifeTime >= (Type() == EHitEffect::Hit ? HIT_EFFECT_LIFE_TIME : DEATH_EFFECT_LIFE_TIME))
+    if (_currentLifeTime >= LifeTime())
         HitEffectController::Instance().ReleaseObject(*this);
+}
+
+float HitEffect::LifeTime() const
+{
+    switch (Type()) {
+    case EHitEffect::Hit: return HIT_EFFECT_LIFE_TIME;
+    case EHitEffect::Death: return DEATH_EFFECT_LIFE_TIME;
+    default: return ALL_CLEAR_EFFECT_LIFE_TIME;
+    }
 }

@@ -66,7 +66,7 @@ void GameController::ReInit()
 {
     PlayerData::Instance().Init();
     ReInitWeapons();
-    ReInitLobbyCharacters();
+    GetCharacterChangeUI().ReInit();
     ChangeUnitBuyScroll();
     _weaponPanelUI->UpdateBuyableStateOfWeaponCell();
 
@@ -89,11 +89,6 @@ void GameController::ReInitWeapons()
         for (const Ref<WeaponSelectUI>& cell : cells)
             cell->ReInit();
     }
-}
-
-void GameController::ReInitLobbyCharacters()
-{
-    GetCharacterChangeUI().ReInit();
 }
 
 void GameController::UpdateAccumScoreInLobby(double addedValue)

@@ -176,6 +176,8 @@ void GameController::Update()
 {
     CheckADEvent();
     _mainUI->UpdateUI();
+    _mainUI->UpdatePgsLoginText();
+    _mainUI->UpdateFacebookReward();
     _inGameUI->UpdateUI();
     _perspectiveUI->UpdateUI();
     _upgradePanelUI->UpdateUI();

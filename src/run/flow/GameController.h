@@ -176,7 +176,6 @@ private:
 
     // GameController.Lobby.cpp
     void ReInitWeapons();
-    void ReInitLobbyCharacters();
     void SetLobbyButtonsEnabled(bool enabled);
     Routine MakeShopAndUpgradeUIEnable();
 

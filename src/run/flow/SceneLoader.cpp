@@ -129,8 +129,8 @@ void SceneLoader::InitToolTipString()
     }
     if (tooltipList.empty())
         return;
-    const GameText& tip = *tooltipList[Random::Range(0, static_cast<int>(tooltipList.size()))];
-    _wiring.LoadingImage->Object().Get<Text>("Text").SetText(tip.In(SavedLanguage()));
+    const GameText& currentToolTipGameText = *tooltipList[Random::Range(0, static_cast<int>(tooltipList.size()))];
+    _wiring.LoadingImage->Object().Get<Text>("Text").SetText(currentToolTipGameText.In(SavedLanguage()));
 }
 
 void SceneLoader::ShowTermForEditor()
@@ -197,7 +197,7 @@ Routine SceneLoader::ShowProgress(float progress) const
 void SceneLoader::MakeGun()
 {
     for (const WeaponTable& gun : WeaponTable::dicTable()) {
-        const auto owner = static_cast<ECharacter>(gun.Weapon_BelongingCharacterLinkTid);
+        const ECharacter owner = gun.Owner();
         InGameCharWeaponDic[owner][gun.TID] = Resources::Instantiate(gun.Weapon_Model, _wiring.DummyForGun);
         OutGamecharWeaponDic[owner][gun.TID] = Resources::Instantiate(gun.Weapon_Model, _wiring.DummyForGun);
     }

@@ -13,6 +13,7 @@ constexpr std::string_view TOP_COLOR = "_TopColor";
 constexpr std::string_view ExtraMode_Level = "_Extra";
 /// Once the far tile is this near, the near one is out of sight.
 constexpr float LEAPFROG_Z = 5;
+constexpr int TILE_COUNT = 2;
 
 } // namespace
 
@@ -39,9 +40,12 @@ void Background::ReadyForRun(EGameMode gameMode, const LevelList& levels)
         });
     });
 
-    _railLevels = levels;
-    std::erase_if(_railLevels, [](const auto* level) { return level->StartBlockCount == FIRST_LEVEL_START; });
-    _tilesAwaitingRail = 0;
+    _railLevels.clear();
+    for (const auto& level : levels) {
+        if (level->StartBlockCount() != FIRST_LEVEL_START)
+            _railLevels.push_back(level.get());
+    }
+    _railUpdateFlag = false;
     for (Tile* tile : {&_currUpwardPlane, &_currDownwardPlane})
         ShowRail(*tile, gameMode == EGameMode::Normal ? "0" : ExtraMode_Level);
 }
@@ -70,7 +74,8 @@ void Background::SetColor(Color newColor)
 
 void Background::MakeUpdateLailEnable()
 {
-    _tilesAwaitingRail = _gameMode == EGameMode::Normal ? 2 : 0;
+    _railUpdateFlag = _gameMode == EGameMode::Normal;
+    _railChangeCount = 0;
 }
 
 void Background::Update()
@@ -89,13 +94,13 @@ void Background::Update()
 
 void Background::PlaceTilesAtStart()
 {
-    _currUpwardPlane.object->SetPosition(FORWARD * PLANE_SIZE);
-    _currDownwardPlane.object->SetPosition(Vec3(0));
+    _currUpwardPlane.object->SetPosition(_upwardInitPos);
+    _currDownwardPlane.object->SetPosition(_downwardInitPos);
 }
 
 void Background::Leapfrog()
 {
-    if (_tilesAwaitingRail > 0)
+    if (_railUpdateFlag)
         UpdateLail();
     _currDownwardPlane.object->Translate(FORWARD * (2 * PLANE_SIZE));
     std::swap(_currUpwardPlane, _currDownwardPlane);
@@ -108,7 +113,7 @@ void Background::UpdateLail()
         return;
     const int rail = std::min(static_cast<int>(level - _railLevels.begin()) + 1, LAST_LEVEL_RAIL);
     ShowRail(_currDownwardPlane, std::to_string(rail));
-    --_tilesAwaitingRail;
+    _railUpdateFlag = ++_railChangeCount < TILE_COUNT;
 }
 
 void Background::ShowRail(Tile& tile, std::string_view level)

@@ -59,12 +59,17 @@ private:
     void PaintGround(Color color);
     Routine ColorChangeCoroutine(Color newColor);
 
+    static inline const Vec3 _upwardInitPos{0, 0, PLANE_SIZE};
+    static inline const Vec3 _downwardInitPos{0, 0, 0};
+
     Wiring _wiring;
     Tile _currUpwardPlane;
     Tile _currDownwardPlane;
     /// The levels that have a rail of their own; the first wears "Level1".
-    LevelList _railLevels;
-    int _tilesAwaitingRail = 0;
+    std::vector<const IBalanceTableAdapter*> _railLevels;
+    /// A new level's rail has yet to reach both tiles, and how many have it.
+    bool _railUpdateFlag = false;
+    int _railChangeCount = 0;
     bool _startFlag = false;
     EGameMode _gameMode = EGameMode::Normal;
     SpeedDrift _speedDrift;

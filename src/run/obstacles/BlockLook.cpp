@@ -10,15 +10,15 @@ struct ColorStop {
     Color color;
 };
 
-constexpr std::array<ColorStop, 4> HP_COLORS{{
-    {0.4F, Color::FromBytes(0, 160, 30)},
-    {0.6F, Color::FromBytes(255, 237, 0)},
-    {0.9F, Color::FromBytes(255, 90, 0)},
-    {1.0F, Color::FromBytes(186, 28, 10)},
-}};
+constexpr Color colorGreen = Color::FromBytes(0, 160, 30);
+constexpr Color colorYellow = Color::FromBytes(255, 237, 0);
+constexpr Color colorYellowRed = Color::FromBytes(255, 90, 0);
+constexpr Color colorRed = Color::FromBytes(186, 28, 10);
+constexpr std::array<ColorStop, 4> HP_COLORS{
+    {{0.4F, colorGreen}, {0.6F, colorYellow}, {0.9F, colorYellowRed}, {1.0F, colorRed}}};
 
 constexpr float HALF_EFFECT_DURATION = 0.1F;
-const Vec3 POPPED_NUMBER_SCALE{1.4F, 2.7F, 1};
+const Vec3 destFontSize{1.4F, 2.7F, 1};
 
 } // namespace
 
@@ -41,21 +41,21 @@ float HeightAt(float fraction)
 void NumberPop::Restart()
 {
     Stop();
-    _running = true;
+    _processFontEffectFlag = true;
 }
 
 /// The second half counts from the pop's start, so it begins halfway down: the number snaps back rather than sinks.
 Vec3 NumberPop::Advance(float seconds)
 {
-    _elapsed += seconds;
-    if (_elapsed <= HALF_EFFECT_DURATION)
-        return Lerp(NUMBER_SCALE, POPPED_NUMBER_SCALE, _elapsed / HALF_EFFECT_DURATION);
-    if (!std::exchange(_shrinking, true))
-        _elapsed = HALF_EFFECT_DURATION;
-    if (_elapsed <= 2 * HALF_EFFECT_DURATION)
-        return Lerp(POPPED_NUMBER_SCALE, NUMBER_SCALE, _elapsed / (2 * HALF_EFFECT_DURATION));
+    _fontEffectDurationTime += seconds;
+    if (_fontEffectDurationTime <= HALF_EFFECT_DURATION)
+        return Lerp(originFontSize, destFontSize, _fontEffectDurationTime / HALF_EFFECT_DURATION);
+    if (!std::exchange(_firestHlafFontEffectEndFlag, true))
+        _fontEffectDurationTime = HALF_EFFECT_DURATION;
+    if (_fontEffectDurationTime <= 2 * HALF_EFFECT_DURATION)
+        return Lerp(destFontSize, originFontSize, _fontEffectDurationTime / (2 * HALF_EFFECT_DURATION));
     Stop();
-    return NUMBER_SCALE;
+    return originFontSize;
 }
 
 } // namespace BlockLook

@@ -8,7 +8,7 @@ namespace BlockLook {
 inline constexpr float MIN_HEIGHT_FOR_OBSTACLE = 0.6F;
 inline constexpr float MAX_HEIGHT_FOR_OBSTACLE = 2.3F;
 /// The local scale of the number at rest.
-inline const Vec3 NUMBER_SCALE{1, 1.5F, 1};
+inline const Vec3 originFontSize{1, 1.5F, 1};
 
 /// Green when weak, through yellow and orange to red.
 Color ColorAt(float fraction);
@@ -20,14 +20,14 @@ class NumberPop {
 public:
     void Restart();
     void Stop() { *this = {}; }
-    bool IsRunning() const { return _running; }
+    bool IsRunning() const { return _processFontEffectFlag; }
     /// Returns the number's scale.
     Vec3 Advance(float seconds);
 
 private:
-    bool _running = false;
-    bool _shrinking = false;
-    float _elapsed = 0;
+    bool _processFontEffectFlag = false;
+    bool _firestHlafFontEffectEndFlag = false;
+    float _fontEffectDurationTime = 0;
 };
 
 } // namespace BlockLook

@@ -2,13 +2,13 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/SoundController.h"
-#include "foundation/text/CustomStringInteger.h"
 #include "run/camera/CameraHandler.h"
 #include "run/effects/HitEffectController.h"
 #include "run/effects/InGameSceneEffectUI.h"
 #include "run/flow/GameController.h"
 #include "run/obstacles/ObstacleController.h"
 #include "run/ship/CharacterInGame.h"
+#include "screens/ScreenHelpers.h"
 
 namespace {
 
@@ -19,11 +19,6 @@ constexpr float MAX_PARTICLE_SPAWN_DELTA = 0.2F;
 constexpr float KILL_BONUS_PER_COEFFICIENT = 0.4F;
 constexpr int MIN_ALL_CLEAR_FACTOR = 10;
 constexpr int MAX_ALL_CLEAR_FACTOR = 14;
-
-const std::string& ShortScore(std::int64_t score)
-{
-    return GameController::Instance().GetCustomStringInteger().GetStringInteger(score);
-}
 
 void CelebrateBonus(std::string_view soundKey)
 {
@@ -41,7 +36,7 @@ void Obstacle::GetHit(int damage)
     if (damage <= 0 || DestroyedFlag)
         return;
 
-    const Color colorBeforeHit = _currentColor;
+    const Color previousColor = _currentColor;
     const int removed = std::min(damage, _hp);
     _hp -= removed;
     PlayerData::Instance().AddScore(removed);
@@ -54,7 +49,7 @@ void Obstacle::GetHit(int damage)
     } else {
         bonusShown = ProcessDestroyed(removed);
     }
-    MakeHitSparks(colorBeforeHit);
+    MakeHitSparks(previousColor);
     ShowScore(bonusShown);
 }
 
@@ -83,7 +78,8 @@ void Obstacle::ProcessStarClear(int lastHitScore)
 {
     CelebrateBonus("Eff_Bonus_Star");
     const std::int64_t gained = _obstacleControler->DestroyAllObstacleRootForStarClear();
-    HitEffectController::Instance().MakeClearStarEffect(Object().Position(), ShortScore(lastHitScore + gained));
+    HitEffectController::Instance().MakeClearStarEffect(Object().Position(),
+                                                        Screens::ShortNumber(lastHitScore + gained));
 }
 
 void Obstacle::ProcessAllClear()
@@ -95,7 +91,7 @@ void Obstacle::ProcessAllClear()
     PlayerData::Instance().AddScore(bonus);
 
     CelebrateBonus("Eff_Bonus_All");
-    HitEffectController::Instance().MakeAllClearEffect(Object().Position(), ShortScore(bonus));
+    HitEffectController::Instance().MakeAllClearEffect(Object().Position(), Screens::ShortNumber(bonus));
     GameController::Instance().GetCameraHandler().RunInGameScorePanelColorChangeAnim();
 }
 
@@ -104,8 +100,8 @@ void Obstacle::MakeHitSparks(Color color)
     if (_containHitEffectList.size() > MAX_ATTACHED_PARTICLE_NUM || _lastParticleSpawnedTime < MAX_PARTICLE_SPAWN_DELTA)
         return;
     _lastParticleSpawnedTime = 0;
-    const Vec3 position = Object().Position() - FORWARD * _heightSize;
-    HitEffectController::Instance().MakeHitParticle(position, color, EHitEffect::Hit, *this);
+    const Vec3 hitPos = Object().Position() - FORWARD * _heightSize;
+    HitEffectController::Instance().MakeHitParticle(hitPos, color, EHitEffect::Hit, *this);
 }
 
 void Obstacle::ShowScore(bool bonusShown)
@@ -114,7 +110,7 @@ void Obstacle::ShowScore(bool bonusShown)
     const PlayerData& player = PlayerData::Instance();
     CameraHandler& camera = game.GetCameraHandler();
 
-    const std::string& score = ShortScore(player.CurrentGameScore());
+    const std::string& score = Screens::ShortNumber(player.CurrentGameScore());
     camera.SetTextToInGameCameraScoreString(score);
     if (game.GameMode() == EGameMode::Normal && player.CurrentGameScore() > player.BestScore()) {
         camera.SetUpperText(score);

@@ -139,13 +139,14 @@ void Obstacle::ShowHitPoints()
 void Obstacle::StopNumberPop()
 {
     _numberPop.Stop();
-    _textMesh->Object().SetLocalScale(BlockLook::NUMBER_SCALE);
+    _textMesh->Object().SetLocalScale(BlockLook::originFontSize);
 }
 
 void Obstacle::TakeFogColor()
 {
-    IBalanceTableAdapter* level = _obstacleControler->CurrentBalanceTable();
-    const Color fog = level ? ColorOf(*level) : GameController::Instance().BackGround().OriginColor;
+    const IBalanceTableAdapter* level = _obstacleControler->CurrentBalanceTable();
+    const Color fog =
+        level ? _obstacleControler->LevelColorDic.at(level) : GameController::Instance().BackGround().OriginColor;
     _renderer->GetMaterial().SetColor(FOG_COLOR, fog);
 }
 

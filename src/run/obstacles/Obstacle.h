@@ -1,7 +1,7 @@
 #pragma once
 
 #include "run/obstacles/BlockLook.h"
-#include "run/obstacles/Footprint.h"
+#include "run/obstacles/FieldPiece.h"
 
 class ExterminationMarker;
 class HitEffect;
@@ -10,7 +10,7 @@ class ObstacleRoot;
 
 /// One block of a row. It shows its hit points as a number, a colour and a height, takes damage and pays out the
 /// score. Its object has a collider and a mesh, the number is a child, and a tween on it makes it a moving block.
-class Obstacle : public Component {
+class Obstacle : public FieldPiece {
 public:
     /// It has been destroyed or cleared.
     bool DestroyedFlag = false;
@@ -30,8 +30,7 @@ public:
     /// Its footprint along x and along z.
     float WidthSize() const { return _widthSize; }
     float HeightSize() const { return _heightSize; }
-    /// Where its four borders lie.
-    Footprint Borders() const { return Footprint::Around(Object().Position(), _widthSize, _heightSize); }
+    Footprint Borders() const final { return Footprint::Around(Object().Position(), _widthSize, _heightSize); }
 
     /// Brings its star along.
     void Move();

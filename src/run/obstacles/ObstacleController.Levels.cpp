@@ -14,14 +14,14 @@ LevelList NormalLevels()
 {
     LevelList levels;
     for (const BalanceTable& level : BalanceTable::dicTable())
-        levels.push_back(&level);
+        levels.push_back(std::make_unique<BalanceTableAdapter>(level));
     return levels;
 }
 
 /// The levels of one category, chosen by chance or by the developer panel.
 LevelList DrawExtraLevels()
 {
-    const std::vector<int> categories = DataTableExtension::GetExtraBalanceCategoryList();
+    const std::vector<int>& categories = DataTableExtension::GetExtraBalanceCategoryList();
     if (categories.empty())
         return {};
     int category = categories[static_cast<std::size_t>(Random::Range(0, static_cast<int>(categories.size())))];
@@ -30,15 +30,17 @@ LevelList DrawExtraLevels()
             category = TestUI::CurrentBalanceCategory();
         DataViwerUI::AddTextFunc([category] { return fmt::format("Balance Category : {}", category); });
     });
-    const auto rows = DataTableExtension::GetExtraBalanceTableList(category);
-    return {rows.begin(), rows.end()};
+    LevelList levels;
+    for (const Extra_BalanceTable* level : DataTableExtension::GetExtraBalanceTableList(category))
+        levels.push_back(std::make_unique<ExtraBalanceTableAdapter>(*level));
+    return levels;
 }
 
 } // namespace
 
 float ObstacleController::BalanceCofactor() const
 {
-    return _currentBalanceTable ? static_cast<float>(_currentBalanceTable->TID) : 1;
+    return _currentBalanceTable ? static_cast<float>(_currentBalanceTable->TID()) : 1;
 }
 
 void ObstacleController::SetLineCount(int count)
@@ -66,27 +68,37 @@ LevelList ObstacleController::MakeBalanceEnumerable(EGameMode gameMode)
     }
 }
 
+void ObstacleController::InitLevelColorDic(const LevelList& levels)
+{
+    LevelColorDic.clear();
+    for (const auto& level : levels) {
+        LevelColorDic[level.get()] =
+            Color::FromBytes(level->BalanceColor_R32(), level->BalanceColor_G32(), level->BalanceColor_B32());
+    }
+}
+
 bool ObstacleController::TryStartLevel(int startBlockCount)
 {
-    const auto level = std::ranges::find(_currentBalanceEnumerable, startBlockCount, &BalanceLevel::StartBlockCount);
+    const auto level =
+        std::ranges::find(_currentBalanceEnumerable, startBlockCount, &IBalanceTableAdapter::StartBlockCount);
     if (level == _currentBalanceEnumerable.end())
         return false;
     SetCurrentBalanceTable(**level);
-    GameController::Instance().BackGround().SetColor(ColorOf(**level));
+    GameController::Instance().BackGround().SetColor(LevelColorDic.at(_currentBalanceTable));
     UpdateCurrentObstacleFog();
     return true;
 }
 
-void ObstacleController::SetCurrentBalanceTable(IBalanceTableAdapter& level)
+void ObstacleController::SetCurrentBalanceTable(const IBalanceTableAdapter& level)
 {
     _currentBalanceTable = &level;
     StatisticsToolManager& statistics = StatisticsToolManager::Instance();
-    if (statistics.GetPlayStatistics(EEventKey::ReachDifficulty) < level.TID)
-        statistics.UpdatePlayStatistics(EEventKey::ReachDifficulty, level.TID, false);
+    if (statistics.GetPlayStatistics(EEventKey::ReachDifficulty) < level.TID())
+        statistics.UpdatePlayStatistics(EEventKey::ReachDifficulty, level.TID(), false);
 }
 
 void ObstacleController::UpdateCurrentObstacleFog()
 {
     for (ObstacleRoot* row : ObstacleRootListForActivatedObstacle)
-        row->ChangeObstacleFogColor(ColorOf(*_currentBalanceTable));
+        row->ChangeObstacleFogColor(LevelColorDic.at(_currentBalanceTable));
 }

@@ -3,6 +3,7 @@
 #include "devtools/DataViwerUI.h"
 #include "foundation/GameFactor.h"
 #include "foundation/save/PlayerData.h"
+#include "foundation/tables/DataTableExtension.h"
 #include "foundation/utility/DevVsService.h"
 #include "run/camera/CameraHandler.h"
 #include "run/flow/GameController.h"
@@ -21,6 +22,10 @@ constexpr float ROW_SPAWN_RATIO = 1.1F;
 /// How far behind its line row a pick-up lies.
 constexpr float ITEM_DISTANCE = GameFactor::UnitSize * 3;
 constexpr int READY_MARKERS = 3;
+/// Seconds between two stars, and between two pick-ups.
+constexpr int MIN_STAR_INTERVAL = 10;
+constexpr int MIN_ITEM_INTERVAL = 8;
+constexpr int MAX_INTERVAL = 20;
 
 Vec3 FieldPointAt(float ratio)
 {
@@ -39,6 +44,8 @@ void ObstacleController::Init()
 {
     _worldMaxZ = FieldPointAt(1).z;
     _worldMinZ = FieldPointAt(0).z;
+    ObstacleUnitBaseScale = GameFactor::UnitSize;
+    DataTableExtension::CategorizeExtraBalacneTableOnce();
     _objectPool.Initialize();
     WarmPool();
     for (int made = 0; made < READY_MARKERS; ++made)
@@ -53,11 +60,13 @@ void ObstacleController::InitForRestart(EGameMode gameMode)
     _currentBalanceTable = nullptr;
     _currentBalanceEnumerable = MakeBalanceEnumerable(gameMode);
     GameController::Instance().BackGround().ReadyForRun(gameMode, _currentBalanceEnumerable);
+    InitLevelColorDic(_currentBalanceEnumerable);
     BeginOpening();
 
     DevVsService::Do([this] {
-        DataViwerUI::AddTextFunc(
-            [this] { return fmt::format("Current Level : {}", _currentBalanceTable ? _currentBalanceTable->TID : 0); });
+        DataViwerUI::AddTextFunc([this] {
+            return fmt::format("Current Level : {}", _currentBalanceTable ? _currentBalanceTable->TID() : 0);
+        });
     });
 }
 
@@ -80,9 +89,13 @@ void ObstacleController::MakeNewObstacle(EObstacle obstacleType)
     row->Object().SetPosition(position);
 
     const bool isLine = obstacleType == EObstacle::Line;
-    const bool hasStar = isLine && _starTimer.TakeDue();
-    if (isLine && _itemTimer.TakeDue())
+    const bool hasStar = isLine && _starTimer.IsDue();
+    if (hasStar)
+        DecideExterminationObstaleMaxGenTime();
+    if (isLine && _itemTimer.IsDue()) {
+        DecideItemGenMaxTime();
         ItemController::Instance().MakeItem(position.z + ITEM_DISTANCE);
+    }
 
     ObstacleRootListForRepresentCount.push_back(row);
     ObstacleRootListForActivatedObstacle.push_back(row);
@@ -178,9 +191,19 @@ void ObstacleController::BeginOpening()
     CurrentRepresentObstacleRoot = nullptr;
     _phase = EPhase::Opening;
     _initFlag = true;
-    _starTimer.DrawInterval();
-    _itemTimer.DrawInterval();
+    DecideExterminationObstaleMaxGenTime();
+    DecideItemGenMaxTime();
     StartRoutine(MakeFirstObstacle());
+}
+
+void ObstacleController::DecideExterminationObstaleMaxGenTime()
+{
+    _starTimer.SetInterval(Random::Range(MIN_STAR_INTERVAL, MAX_INTERVAL + 1));
+}
+
+void ObstacleController::DecideItemGenMaxTime()
+{
+    _itemTimer.SetInterval(Random::Range(MIN_ITEM_INTERVAL, MAX_INTERVAL + 1));
 }
 
 Routine ObstacleController::MakeFirstObstacle()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/Enums.h"
 #include "foundation/core/MonoSingleton.h"
 #include "run/obstacles/IBalanceTableAdapter.h"
 #include "run/obstacles/LineTimer.h"
 #include "run/obstacles/ObstacleObjectPool.h"
 
+#include <map>
 #include <unordered_map>
 
 class ExterminationMarker;
@@ -18,6 +20,10 @@ public:
     /// The footprint of one block.
     float ObstacleWidthSize = 0;
     float ObstacleHeihgtSize = 0;
+    /// The field's unit of length, by which the shot patterns are laid out.
+    float ObstacleUnitBaseScale = 1;
+    /// The colour of each of the run's levels, for the ground and the blocks' fog.
+    std::map<const IBalanceTableAdapter*, Color> LevelColorDic;
     /// Every block ever loaded, by the id of its object.
     std::unordered_map<int, Obstacle*> ObstacleDic;
     /// The rows that the ship has not passed yet, oldest first.
@@ -55,7 +61,7 @@ public:
 
     EPhase Phase() const { return _phase; }
     /// The current level; null during the opening rows.
-    IBalanceTableAdapter* CurrentBalanceTable() const { return _currentBalanceTable; }
+    const IBalanceTableAdapter* CurrentBalanceTable() const { return _currentBalanceTable; }
     /// The multiplier of the all-clear bonus.
     float BalanceCofactor() const;
 
@@ -67,27 +73,26 @@ public:
     void SetInitLineNum(int count);
 
 private:
-    static constexpr int MIN_STAR_INTERVAL = 10;
-    static constexpr int MIN_ITEM_INTERVAL = 8;
-    static constexpr int MAX_INTERVAL = 20;
-
     void Update() override;
 
     // ObstacleController.cpp
     void WarmPool();
     void BeginOpening();
+    void DecideExterminationObstaleMaxGenTime();
+    void DecideItemGenMaxTime();
     Routine MakeFirstObstacle();
 
     // ObstacleController.Levels.cpp
     static LevelList MakeBalanceEnumerable(EGameMode gameMode);
+    void InitLevelColorDic(const LevelList& levels);
     bool TryStartLevel(int startBlockCount);
-    void SetCurrentBalanceTable(IBalanceTableAdapter& level);
+    void SetCurrentBalanceTable(const IBalanceTableAdapter& level);
     void UpdateCurrentObstacleFog();
 
     ObstacleObjectPool _objectPool;
     std::vector<ExterminationMarker*> _exterminationMarkerPool;
-    LineTimer _starTimer{MIN_STAR_INTERVAL, MAX_INTERVAL};
-    LineTimer _itemTimer{MIN_ITEM_INTERVAL, MAX_INTERVAL};
+    LineTimer _starTimer;
+    LineTimer _itemTimer;
     /// The timers run.
     bool _initFlag = false;
     float _worldMaxZ = 0;
@@ -97,5 +102,5 @@ private:
     int _lineCount = 0;
     int _initLineNum = 0;
     LevelList _currentBalanceEnumerable;
-    IBalanceTableAdapter* _currentBalanceTable = nullptr;
+    const IBalanceTableAdapter* _currentBalanceTable = nullptr;
 };

@@ -16,13 +16,12 @@ void ObstacleRoot::Load(EObstacle type)
     _obstacleControler = ObstacleController::Instance();
     Object().SetParent(&FrameWork::GetPoolTrans());
 
-    _childObstacleSet = Object().FindAllInChildren<Obstacle>(ESearch::ActiveOnly);
+    ChildObstacleSet = Object().FindAllInChildren<Obstacle>(ESearch::ActiveOnly);
     Span extent{UNLIMITED, -UNLIMITED};
-    for (Obstacle* block : _childObstacleSet) {
+    for (Obstacle* block : ChildObstacleSet) {
         block->Load(*this, *_obstacleControler);
         _obstacleControler->ObstacleDic[block->Object().Id()] = block;
-        const Span depth = block->Borders().z;
-        extent = {std::min(extent.min, depth.min), std::max(extent.max, depth.max)};
+        extent = {std::min(extent.min, block->MinZBoarder()), std::max(extent.max, block->MaxZBoarder())};
     }
     _minOffset = std::abs(Object().Position().z - extent.min);
     _maxOffset = std::abs(extent.max - Object().Position().z);
@@ -30,7 +29,7 @@ void ObstacleRoot::Load(EObstacle type)
 
 void ObstacleRoot::OnActivated()
 {
-    for (Obstacle* block : _childObstacleSet)
+    for (Obstacle* block : ChildObstacleSet)
         block->OnActivated();
     _moveFlag = true;
     _clonedFlag = false;
@@ -61,11 +60,11 @@ void ObstacleRoot::Init(bool exterminationObstacleFlag)
                                        .opening = _obstacleControler->Phase() == ObstacleController::EPhase::Opening,
                                        .startRow = Type() == EObstacle::Start};
     const float standardHP = StandardHP();
-    const auto weakIndices =
-        RowRules::MakeReinForceIndexList(static_cast<int>(_childObstacleSet.size()), situation.level);
+    const auto reinforceIndexList =
+        RowRules::MakeReinForceIndexList(static_cast<int>(ChildObstacleSet.size()), situation.level);
     int index = 0;
-    for (Obstacle* block : _childObstacleSet) {
-        situation.weak = std::ranges::count(weakIndices, index++) > 0;
+    for (Obstacle* block : ChildObstacleSet) {
+        situation.weak = std::ranges::count(reinforceIndexList, index++) > 0;
         const float hp = RowRules::AddRandomPropertyToStandardHP(situation, standardHP);
         block->Init(hp, ExterminationFlag && situation.weak, standardHP);
     }
@@ -81,7 +80,7 @@ void ObstacleRoot::CheckLifeCycle()
 
 void ObstacleRoot::RemoveBlocks(bool withDeathEffect, bool withScore)
 {
-    for (Obstacle* block : _childObstacleSet)
+    for (Obstacle* block : ChildObstacleSet)
         block->OnDeactivated(withDeathEffect, withScore);
 }
 
@@ -98,7 +97,7 @@ void ObstacleRoot::LateUpdate()
     const float distance = GameController::Instance().BackGround().GetObstacleSpeed() * Time::Delta();
     Object().SetLocalPosition(Object().LocalPosition() - FORWARD * distance);
     if (ExterminationFlag) {
-        for (Obstacle* block : _childObstacleSet)
+        for (Obstacle* block : ChildObstacleSet)
             block->Move();
     }
     if (MaxZ() <= _obstacleDisableDecisionHeight)
@@ -143,7 +142,7 @@ Routine ObstacleRoot::ChangeColorForChild(Color newColor)
 {
     for (float elapsed = 0; elapsed <= LEVEL_COLOR_SECONDS; co_await EndOfFrame()) {
         elapsed += Time::Delta();
-        for (Obstacle* block : _childObstacleSet)
+        for (Obstacle* block : ChildObstacleSet)
             block->ChangeFogColorCoroutine(elapsed / LEVEL_COLOR_SECONDS, newColor);
     }
 }

@@ -26,14 +26,14 @@ public:
     void CheckLifeCycle();
 
     /// In child order, destroyed ones included.
-    const std::vector<Obstacle*>& GetObstacleSet() const { return _childObstacleSet; }
+    const std::vector<Obstacle*>& GetObstacleSet() const { return ChildObstacleSet; }
     /// The near edge of its nearest block and the far edge of its farthest.
     float MinZ() const { return Object().LocalPosition().z - _minOffset; }
     float MaxZ() const { return Object().LocalPosition().z + _maxOffset; }
 
     void AddChildDestroyedCountToRoot() { ++_destroyedChildNum; }
     /// Every block was destroyed by hits.
-    bool GetAllChildDestroyedState() const { return _destroyedChildNum == _childObstacleSet.size(); }
+    bool GetAllChildDestroyedState() const { return _destroyedChildNum == ChildObstacleSet.size(); }
     void RemoveBlocks(bool withDeathEffect, bool withScore);
 
     /// Turns the blocks' fog to a colour over one second.
@@ -48,7 +48,7 @@ private:
     Routine ChangeColorForChild(Color newColor);
 
     Ref<ObstacleController> _obstacleControler;
-    std::vector<Obstacle*> _childObstacleSet;
+    std::vector<Obstacle*> ChildObstacleSet;
     float _minOffset = 0;
     float _maxOffset = 0;
 

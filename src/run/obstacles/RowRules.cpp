@@ -1,6 +1,7 @@
 #include "run/obstacles/RowRules.h"
 
 #include "foundation/GameFactor.h"
+#include "foundation/Prelude.h"
 #include "foundation/utility/Helper.h"
 
 namespace RowRules {
@@ -28,11 +29,11 @@ EObstacle DrawKind(EObstacle first, EObstacle end)
 }
 
 /// A level that lists no usable pattern gets line rows, so that the run goes on.
-EObstacle DrawPattern(IBalanceTableAdapter* level)
+EObstacle DrawPattern(const IBalanceTableAdapter* level)
 {
     if (!level)
         return DrawKind(EObstacle::BlockType02, EObstacle::Count);
-    const std::vector<int>& kinds = level->GenBlockList;
+    const std::vector<int>& kinds = level->GenBlockList();
     if (kinds.empty())
         return EObstacle::Line;
     const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(kinds.size())));
@@ -41,14 +42,14 @@ EObstacle DrawPattern(IBalanceTableAdapter* level)
     return hasTemplate ? kind : EObstacle::Line;
 }
 
-PercentRange DrawRange(IBalanceTableAdapter& level, bool weak)
+PercentRange DrawRange(const IBalanceTableAdapter& level, bool weak)
 {
-    if (Generic::Helper::IsSuccessPercent(level.IrregularPercent)) {
-        return weak ? PercentRange{level.Irregular_ReinforceRandomFlag_Min, level.Irregular_ReinforceRandomFlag_Max}
-                    : PercentRange{level.Irregular_Min, level.Irregular_Max};
+    if (Generic::Helper::IsSuccessPercent(level.IrregularPercent())) {
+        return weak ? PercentRange{level.Irregular_ReinforceRandomFlag_Min(), level.Irregular_ReinforceRandomFlag_Max()}
+                    : PercentRange{level.Irregular_Min(), level.Irregular_Max()};
     }
-    return weak ? PercentRange{level.Basic_ReinforceRandomFlag_Min, level.Basic_ReinforceRandomFlag_Max}
-                : PercentRange{level.Basic_Min, level.Basic_Max};
+    return weak ? PercentRange{level.Basic_ReinforceRandomFlag_Min(), level.Basic_ReinforceRandomFlag_Max()}
+                : PercentRange{level.Basic_Min(), level.Basic_Max()};
 }
 
 PercentRange DrawRange(const BlockSituation& block)
@@ -62,9 +63,9 @@ PercentRange DrawRange(const BlockSituation& block)
 
 } // namespace
 
-NextRow DrawNextRow(IBalanceTableAdapter* level)
+NextRow DrawNextRow(const IBalanceTableAdapter* level)
 {
-    const bool usesLines = !level || level->UseLine;
+    const bool usesLines = !level || level->UseLine();
     if (usesLines && DrawKind(EObstacle::Line, EObstacle::BlockType01) == EObstacle::Line)
         return {EObstacle::Line, GameFactor::GenTimingForLine};
     return {DrawPattern(level), GameFactor::GenTimingForBlock};
@@ -82,12 +83,12 @@ float StandardHP(const Firepower& firepower)
     return factor * static_cast<float>(travel) * firepower.characterFactor;
 }
 
-std::vector<int> MakeReinForceIndexList(int blockCount, IBalanceTableAdapter* level)
+std::vector<int> MakeReinForceIndexList(int blockCount, const IBalanceTableAdapter* level)
 {
     if (blockCount < BALANCE_FACTOR_FOR_CHILD_COUNT)
         return {Random::Range(0, blockCount)};
 
-    const float blocksPerWeak = level ? level->WeakBlock_CalcFactor : BALANCE_FACTOR_FOR_RANDOM_INDEX;
+    const float blocksPerWeak = level ? level->WeakBlock_CalcFactor() : BALANCE_FACTOR_FOR_RANDOM_INDEX;
     const int weakCount = std::min(Truncate<int>(static_cast<float>(blockCount) / blocksPerWeak), blockCount);
     std::vector<int> indices;
     for (int weak = 0; weak < weakCount; ++weak) {

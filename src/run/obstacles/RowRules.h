@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Enums.h"
 #include "run/obstacles/IBalanceTableAdapter.h"
 
 /// The draws that make up a row. `level` is null while no level is current.
@@ -12,7 +13,7 @@ struct NextRow {
 };
 
 /// What follows a row once the opening rows are over.
-NextRow DrawNextRow(IBalanceTableAdapter* level);
+NextRow DrawNextRow(const IBalanceTableAdapter* level);
 
 /// The hit points that the ship's gun can take off a block on its way down, eased by a factor.
 struct Firepower {
@@ -26,10 +27,10 @@ struct Firepower {
 float StandardHP(const Firepower& firepower);
 
 /// The indices of the weak blocks: one in a small row, one for each stretch of a large row.
-std::vector<int> MakeReinForceIndexList(int blockCount, IBalanceTableAdapter* level);
+std::vector<int> MakeReinForceIndexList(int blockCount, const IBalanceTableAdapter* level);
 
 struct BlockSituation {
-    IBalanceTableAdapter* level = nullptr;
+    const IBalanceTableAdapter* level = nullptr;
     bool opening = false;
     bool startRow = false;
     bool weak = false;

@@ -47,6 +47,13 @@ void CharacterInGame::InitMoveHandler()
                                  [this](Vec2, Vec2) { ProcessMoveEndAction(); });
 }
 
+void CharacterInGame::MeasureAgainstBlocks()
+{
+    const float blockWidth = ObstacleController::Instance().ObstacleWidthSize;
+    _reviseMoveStandardDiff = (blockWidth + LETHAL_SHARE * Size) / 2;
+    _conjugationStandardDiff = (blockWidth + Size) / 2;
+}
+
 void CharacterInGame::PlaceAtStart()
 {
     Object().SetPosition(_initPosition);
@@ -99,16 +106,15 @@ void CharacterInGame::CollisionCheck()
         return;
     if (CheckBattleShipDead())
         ProcessDead();
-    else if (Borders().z.min > obstacles.CurrentRepresentObstacleRoot->MaxZ())
+    else if (MinZBoarder() > obstacles.CurrentRepresentObstacleRoot->MaxZ())
         obstacles.ChangeRepresentObstacle();
 }
 
 bool CharacterInGame::CheckBattleShipDead() const
 {
-    const float lethalDistance = (ObstacleController::Instance().ObstacleWidthSize + LETHAL_SHARE * Size) / 2;
     bool dead = false;
     ForEachBlockIn(Borders(), [&](const Obstacle& block) {
-        dead = dead || std::abs(Object().Position().x - block.Object().Position().x) <= lethalDistance;
+        dead = dead || std::abs(Object().Position().x - block.Object().Position().x) <= _reviseMoveStandardDiff;
     });
     return dead;
 }
@@ -116,9 +122,8 @@ bool CharacterInGame::CheckBattleShipDead() const
 /// Of the blocks on the way from the last position to the present one, the nearest to where the ship came from.
 const Obstacle* CharacterInGame::NearestBlockInTheWay() const
 {
-    const Footprint now = Borders();
     const Span before = Span::Around(_lastPosition.x, Size);
-    const Footprint swept{{std::min(now.x.min, before.min), std::max(now.x.max, before.max)}, now.z};
+    const Footprint swept{{std::min(MinXBoarder(), before.min), std::max(MaxXBoarder(), before.max)}, Borders().z};
 
     const Obstacle* nearest = nullptr;
     float leastSquare = UNLIMITED;
@@ -145,7 +150,6 @@ bool CharacterInGame::CheckBattleShipObstacleCollisionAndReviseItsPos()
     if (blockX == newX && blockX == _lastPosition.x)
         return false;
 
-    const float touching = (ObstacleController::Instance().ObstacleWidthSize + Size) / 2;
-    SetX(blockX < _lastPosition.x ? blockX + touching : blockX - touching);
+    SetX(blockX < _lastPosition.x ? blockX + _conjugationStandardDiff : blockX - _conjugationStandardDiff);
     return true;
 }

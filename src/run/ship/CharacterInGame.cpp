@@ -135,6 +135,7 @@ void CharacterInGame::SetUpOnce()
     const CameraHandler& camera = GameController::Instance().GetCameraHandler();
     FindCharacterItemEffectDummy();
     FindSubFirePoints();
+    MeasureAgainstBlocks();
     _weaponHand.Mount(Object(), SceneLoader::Instance().InGameCharWeaponDic, _equippedCharacter->CharSort());
     _animator = Object().Get<Animator>();
     _initPosition = camera.GetWorldPosLocatedInMiddleCenterAboutViewportRatioHeight(SHIP_VIEW_HEIGHT);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Enums.h"
-#include "run/obstacles/Footprint.h"
+#include "run/obstacles/FieldPiece.h"
 #include "run/ship/GunHand.h"
 #include "run/ship/ItemEffectData.h"
 
@@ -16,7 +16,7 @@ enum class EAnimState { Move, Shoot, Idle, Death };
 
 /// The ship: the character that the player steers through a run. It fires by itself, follows the finger, wears the
 /// effects of pick-ups, and dies when a block reaches it.
-class CharacterInGame : public Component {
+class CharacterInGame : public FieldPiece {
 public:
     /// The child that holds one object for each timed pick-up, and their names in the order of EItem.
     static constexpr std::string_view ITEM_EFFECT_ROOT = "ItemEffectDummy";
@@ -62,8 +62,7 @@ public:
     void SetMakingBulletSpeed(float shotsPerSecond) { _makingBulletSpeed = shotsPerSecond; }
     void SetBulletDamage(int damage) { _bulletDamge = damage; }
 
-    /// Where its four borders lie.
-    Footprint Borders() const { return Footprint::Around(Object().Position(), Size, Size); }
+    Footprint Borders() const final { return Footprint::Around(Object().Position(), Size, Size); }
     /// A moving block shoves the ship; beyond the field's edge it dies.
     void PushBattleShip(EDirection pushDirection, float pushDiff);
 
@@ -82,6 +81,7 @@ private:
 
     // CharacterInGame.Movement.cpp
     void InitMoveHandler();
+    void MeasureAgainstBlocks();
     void PlaceAtStart();
     void SetX(float x);
     void AnchorDragToShip();
@@ -123,6 +123,9 @@ private:
     Vec3 _screenPointBase{0};
     Vec3 _initPosition{0};
     Vec3 _lastPosition{0};
+    /// The distance along x from a block's centre within which the ship dies, and that at which their sides touch.
+    float _reviseMoveStandardDiff = 0;
+    float _conjugationStandardDiff = 0;
 
     Ref<Animator> _animator;
     GunHand _weaponHand;

@@ -48,15 +48,12 @@ void MoveHandler::LateUpdate()
 
 void MoveHandler::SetDragThreshond()
 {
-    constexpr float THRESHOLD_CM = 0.09F;
-    constexpr float CM_PER_INCH = 2.54F;
-
     EventSystem* events = EventSystem::Current();
     if (!events) {
         Log::Info("The scene has no event system.");
         return;
     }
-    const int pixels = Truncate<int>(THRESHOLD_CM * Screen::DotsPerInch() / CM_PER_INCH);
+    const int pixels = Truncate<int>(_dragThresholdCM * Screen::DotsPerInch() / inchToCm);
     _dragThresHoldValue = static_cast<float>(pixels);
     events->SetPixelDragThreshold(pixels);
 }

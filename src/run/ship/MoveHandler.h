@@ -20,6 +20,9 @@ public:
 private:
     enum class ETouchInputState { DragBegin, DragOn, DragEnd };
 
+    static constexpr float inchToCm = 2.54F;
+    static constexpr float _dragThresholdCM = 0.09F;
+
     void LateUpdate() override;
 
     void SetDragThreshond();

@@ -5,9 +5,9 @@
 
 void BackButtonActionListenler::OnInput()
 {
-    if (_clicked || !Input::BackReleased() || EventSystem::IsCovered(Object()))
+    if (_backButtonActionInvokeCount > 0 || !Input::BackReleased() || EventSystem::IsCovered(Object()))
         return;
     Input::TakeBack();
-    _clicked = true;
+    ++_backButtonActionInvokeCount;
     Object().Get<Button>().OnClick.Invoke();
 }

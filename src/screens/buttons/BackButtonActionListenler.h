@@ -6,8 +6,9 @@
 /// covers leaves the key to whatever lies above it.
 class BackButtonActionListenler : public Component {
 private:
-    void OnEnable() override { _clicked = false; }
+    void OnEnable() override { _backButtonActionInvokeCount = 0; }
     void OnInput() override;
 
-    bool _clicked = false;
+    /// Since the button was last shown.
+    int _backButtonActionInvokeCount = 0;
 };

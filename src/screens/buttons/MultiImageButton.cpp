@@ -4,6 +4,6 @@
 
 void MultiImageButton::Awake()
 {
-    const bool asAndroid = _wiring.AndroidIsDefault || Application::Platform() == ERuntimePlatform::Android;
-    Object().Get<Image>().SetSprite(asAndroid ? _wiring.AndroidSprite : _wiring.IOSSprite);
+    const bool asAndroid = _wiring.androidIsDefault || Application::Platform() == ERuntimePlatform::Android;
+    Object().Get<Image>().SetSprite(asAndroid ? _wiring.androidSprite : _wiring.iOSSprite);
 }

@@ -6,10 +6,10 @@
 class MultiImageButton : public Component {
 public:
     struct Wiring {
-        const Sprite* AndroidSprite = nullptr;
-        const Sprite* IOSSprite = nullptr;
+        const Sprite* androidSprite = nullptr;
+        const Sprite* iOSSprite = nullptr;
         /// The Android sprite serves every platform.
-        bool AndroidIsDefault = true;
+        bool androidIsDefault = true;
     };
 
     explicit MultiImageButton(const Wiring& wiring) : _wiring(wiring) {}

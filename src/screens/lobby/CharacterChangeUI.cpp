@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int CENTRE_SLOT = GameFactor::LobbyBaseCharSlotIndexNum;
+/// The centre slot, where the selected character stands.
+constexpr int currentPosBaseIndexSet = GameFactor::LobbyBaseCharSlotIndexNum;
 constexpr float SLIDE_SECONDS = 0.15F;
 /// Whole turns for a drag across the screen.
 constexpr float COUNT_FULLSCREEN_ROTATION = 4;
@@ -31,7 +32,8 @@ void CharacterChangeUI::Init(MainUI& mainUI)
     for (CharacterInLobby* model : models) {
         model->Init();
         _selectableCharacterList.emplace_back(model);
-        _slots.push_back({model->Object().Position(), model->Object().Rotation()});
+        _chaPosList.push_back(model->Object().Position());
+        _chaRotationList.push_back(model->Object().Rotation());
     }
 
     _currentIndexOffset = GameSaveLoadManager::Instance().SavedData.SavedCharacterShowIndexOffset;
@@ -47,7 +49,7 @@ void CharacterChangeUI::ReInit()
 
 int CharacterChangeUI::SelectedIndex() const
 {
-    return CENTRE_SLOT - _currentIndexOffset;
+    return currentPosBaseIndexSet - _currentIndexOffset;
 }
 
 CharacterInLobby& CharacterChangeUI::GetCurrentSelectedCharacterInLobby() const
@@ -108,17 +110,17 @@ void CharacterChangeUI::PlaceModels(float ratio)
 {
     int slotIndex = _currentIndexOffset;
     for (CharacterInLobby* model : _selectableCharacterList) {
-        if (slotIndex == CENTRE_SLOT)
+        if (slotIndex == currentPosBaseIndexSet)
             model->ChangeToSelectState();
         else
             model->ChangeToNonSelectState();
 
         SceneObject& object = model->Object();
-        object.SetActive(std::abs(slotIndex - CENTRE_SLOT) <= 1);
+        object.SetActive(std::abs(slotIndex - currentPosBaseIndexSet) <= 1);
         if (slotIndex >= 0 && slotIndex < Count()) {
-            const Slot& slot = _slots[static_cast<std::size_t>(slotIndex)];
-            object.SetPosition(glm::mix(object.Position(), slot.position, ratio));
-            object.SetRotation(glm::slerp(object.Rotation(), slot.rotation, ratio));
+            const auto slot = static_cast<std::size_t>(slotIndex);
+            object.SetPosition(glm::mix(object.Position(), _chaPosList[slot], ratio));
+            object.SetRotation(glm::slerp(object.Rotation(), _chaRotationList[slot], ratio));
         }
         ++slotIndex;
     }

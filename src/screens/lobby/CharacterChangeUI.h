@@ -34,11 +34,6 @@ public:
     void ShowCharacterSelectionRoot();
 
 private:
-    struct Slot {
-        Vec3 position;
-        Quat rotation;
-    };
-
     void Update() override;
     void OnDisable() override;
 
@@ -52,7 +47,9 @@ private:
 
     MainUI* _mainUI = nullptr;
     std::vector<Ref<CharacterInLobby>> _selectableCharacterList;
-    std::vector<Slot> _slots;
+    /// The pose of each slot.
+    std::vector<Vec3> _chaPosList;
+    std::vector<Quat> _chaRotationList;
     Ref<SceneObject> _outGameSelectionRoot;
     /// Added to a model's index, it gives its slot.
     int _currentIndexOffset = 0;

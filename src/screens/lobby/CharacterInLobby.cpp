@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr Color SELECTED_COLOR = Color::FromBytes(182, 182, 182);
-constexpr Color UNSELECTED_COLOR = Color::FromBytes(58, 58, 58);
-constexpr std::string_view SELECTED_PARAMETER = "Selected";
+constexpr Color selectedColor = Color::FromBytes(182, 182, 182);
+constexpr Color unSelectedColor = Color::FromBytes(58, 58, 58);
+constexpr std::string_view SELECT_TRIGGER = "Selected";
 constexpr std::string_view LOCK_PARAMETER = "Lock";
 
 } // namespace
@@ -35,10 +35,10 @@ void CharacterInLobby::Init()
     _charObstaceStandardHPFactor = row.BalanceFactor_StandardHP;
 
     _animator = Object().Get<Animator>();
-    _lockRepresenterRoot = Object().Child("Locker");
-    _buyableRepresenter = _lockRepresenterRoot->Child("Open");
-    _nonBuyableRepresenter = _lockRepresenterRoot->Child("Lock");
-    _buyableFlagObj = _lockRepresenterRoot->Child("IconBuyMark");
+    LockRepresenterRoot = Object().Child("Locker");
+    _buyableRepresenter = LockRepresenterRoot->Child("Open");
+    _nonBuyableRepresenter = LockRepresenterRoot->Child("Lock");
+    _buyableFlagObj = LockRepresenterRoot->Child("IconBuyMark");
 
     _weaponHand.Mount(Object(), SceneLoader::Instance().OutGamecharWeaponDic, _characterSort);
     CollectToonRenderers();
@@ -56,7 +56,7 @@ void CharacterInLobby::ReInit()
 void CharacterInLobby::CollectToonRenderers()
 {
     for (SceneObject* part : Object().Children()) {
-        if (part == _lockRepresenterRoot)
+        if (part == LockRepresenterRoot)
             continue;
         for (MeshRenderer* renderer : part->FindAllInChildren<MeshRenderer>(ESearch::IncludeInactive))
             _toonRenderers.emplace_back(renderer);
@@ -71,22 +71,23 @@ void CharacterInLobby::LoadGameSaveData()
         MakeLock();
     else
         MakeUnlock();
+    Log::Info("현재 구매가능한 캐릭터 id : {}", saves.SavedData.CurrentBuyableCharTid);
 }
 
 void CharacterInLobby::ChangeToSelectState()
 {
     if (!_lockFlag)
-        SetLook(SELECTED_COLOR, true);
+        SetLook(selectedColor, true);
 }
 
 void CharacterInLobby::ChangeToNonSelectState()
 {
-    SetLook(UNSELECTED_COLOR, false);
+    SetLook(unSelectedColor, false);
 }
 
 void CharacterInLobby::SetLook(Color color, bool selected)
 {
-    _animator->SetBool(SELECTED_PARAMETER, selected);
+    _animator->SetBool(SELECT_TRIGGER, selected);
     for (MeshRenderer* renderer : _toonRenderers) {
         for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
             if (Material& material = renderer->GetMaterial(slot); material.shader == EShader::Toon)
@@ -100,7 +101,7 @@ void CharacterInLobby::MakeLock()
     _animator->SetBool(LOCK_PARAMETER, true);
     ChangeToNonSelectState();
     _lockFlag = true;
-    _lockRepresenterRoot->SetActive(true);
+    LockRepresenterRoot->SetActive(true);
     SetBuyableState(_buyableFlag);
 }
 
@@ -108,7 +109,7 @@ void CharacterInLobby::MakeUnlock()
 {
     _animator->SetBool(LOCK_PARAMETER, false);
     _lockFlag = false;
-    _lockRepresenterRoot->SetActive(false);
+    LockRepresenterRoot->SetActive(false);
 }
 
 void CharacterInLobby::ProcessBuySucess()

@@ -63,7 +63,7 @@ private:
     Ref<Animator> _animator;
     std::vector<Ref<MeshRenderer>> _toonRenderers;
     GunHand _weaponHand;
-    Ref<SceneObject> _lockRepresenterRoot;
+    Ref<SceneObject> LockRepresenterRoot;
     Ref<SceneObject> _buyableRepresenter;
     Ref<SceneObject> _nonBuyableRepresenter;
     Ref<SceneObject> _buyableFlagObj;

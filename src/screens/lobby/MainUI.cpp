@@ -63,7 +63,7 @@ void MainUI::Init(SceneObject& root, WeaponPanelUI& weaponPanelUI, UpgradePanelU
 void MainUI::InitTopBar()
 {
     const SceneObject& top = _root->Child("Panel_Top");
-    _topScroePanel = top.GetInChildren<Text>("TopScore/Text");
+    TopScroePanel = top.GetInChildren<Text>("TopScore/Text");
     _accumScorePanel = top.GetInChildren<Text>("Text_Wealth");
     _dragonFruitText = top.GetInChildren<Text>("DragonFruit/Text_DragonFruit");
     _dailyDraonFruitButton =
@@ -121,16 +121,20 @@ void MainUI::UpdateUI()
     if (!_root->IsActiveSelf())
         return;
     _socialPageReward.ShowQueuedPopup();
-    _socialPageReward.Update();
-    UpdatePgsLoginText();
     UpdateDragonFruit();
     UpdateExtraModeUI();
+}
+
+void MainUI::UpdateFacebookReward()
+{
+    if (_root->IsActiveSelf())
+        _socialPageReward.Update();
 }
 
 void MainUI::UpdateScoreUI()
 {
     _accumScorePanel->SetText(Screens::ShortNumber(PlayerData::Instance().AccumulateGameScore()));
-    _topScroePanel->SetText(Screens::ShortNumber(PlayerData::Instance().BestScore()));
+    TopScroePanel->SetText(Screens::ShortNumber(PlayerData::Instance().BestScore()));
 }
 
 void MainUI::UpdateDragonFruit()

@@ -14,8 +14,10 @@ class WeaponPanelUI;
 class MainUI : Pinned {
 public:
     void Init(SceneObject& root, WeaponPanelUI& weaponPanelUI, UpgradePanelUI& upgradePanelUI);
-    /// Every frame. While the lobby is hidden it does nothing.
+    /// Every frame. While the lobby is hidden they do nothing.
     void UpdateUI();
+    void UpdatePgsLoginText();
+    void UpdateFacebookReward();
 
     void InitSound();
     /// Applies the saved sound and music switches.
@@ -63,7 +65,6 @@ private:
     void InitLanguageList() const;
     void InitLoginButton();
     void ToggleSettingPanel();
-    void UpdatePgsLoginText();
     void LoginPgs();
 
     WeaponPanelUI* _weaponPanelUI = nullptr;
@@ -77,7 +78,7 @@ private:
     Ref<SceneObject> _shopButtonAttachIntoCharacter;
     Ref<SceneObject> _tuto1Panel;
     Ref<SceneObject> _tuto2Panel;
-    Ref<Text> _topScroePanel;
+    Ref<Text> TopScroePanel;
     Ref<Text> _accumScorePanel;
     SocialPageReward _socialPageReward;
 

@@ -45,7 +45,7 @@ bool SocialPageReward::IsDue()
 {
     const std::string& stored = GameSaveLoadManager::Instance().SavedData.LastFacebookReward;
     if (_lastRewardText.ChangeTo(stored))
-        _lastRewardDate = DateTimeManager::TryParseDate(stored);
+        _lastRewardDate = DateTimeManager::MakeStringToDate(stored);
     return !_lastRewardDate ||
            !DateTimeManager::CheckTimeWithinDays(*_lastRewardDate, Clock::Now(), GameFactor::FacebookRewardLimitDays);
 }
@@ -62,15 +62,15 @@ void SocialPageReward::OnReturn()
     if (!std::exchange(_goToFaceBookPageFlag, false) || !IsDue())
         return;
 
-    _queuedReward = SocialVisitAmount();
+    _finalReward = SocialVisitAmount();
     GameSaveLoadManager::Instance().SaveLastFacebookReward(DateTimeManager::MakeDateToString(Clock::Now()));
-    PendingReward::Promise(*_queuedReward);
+    PendingReward::Promise(*_finalReward);
     // The browser may have swallowed the end of a drag.
     MoveHandler::Instance().MakeMoveHandlerDisable();
 }
 
 void SocialPageReward::ShowQueuedPopup()
 {
-    if (const auto reward = std::exchange(_queuedReward, std::nullopt))
+    if (const auto reward = std::exchange(_finalReward, std::nullopt))
         PopupController::Instance().CreateZeltoGameRewardPopup(*reward);
 }

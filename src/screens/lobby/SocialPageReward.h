@@ -22,7 +22,8 @@ private:
 
     Ref<SceneObject> _faceBookRewardAlarmMark;
     bool _goToFaceBookPageFlag = false;
-    std::optional<double> _queuedReward;
+    /// The reward whose popup is yet to be shown.
+    std::optional<double> _finalReward;
     Screens::Shown<std::string> _lastRewardText;
     std::optional<LocalTime> _lastRewardDate;
 };

@@ -6,8 +6,8 @@
 void OneButtonNoTitlePopup::Load(EPopup type)
 {
     PopupBase::Load(type);
-    _descriptionText = Object().GetInChildren<Text>("Window/Panel/Text_Detail");
-    _leftButton = Object().GetInChildren<Button>("Window/Panel/Button_OK");
+    _descriptionText = Object().GetInChildren<Text>(CHILD_PANEL_ROOT + "Text_Detail");
+    _leftButton = Object().GetInChildren<Button>(CHILD_PANEL_ROOT + "Button_OK");
 }
 
 void OneButtonNoTitlePopup::Init(std::string_view leftText, Action leftAction, std::string_view descriptionText)

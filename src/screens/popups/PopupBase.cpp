@@ -29,7 +29,13 @@ void PopupBase::OnDeactivated()
 void PopupBase::Hide()
 {
     if (!std::exchange(_hideFlag, true))
-        PopupController::Instance().GetPopupObjectPool().Release(*this);
+        ReleasePopup();
+}
+
+void PopupBase::ReleasePopup()
+{
+    Log::Info("후처리 동작 확인!!!");
+    PopupController::Instance().GetPopupObjectPool().Release(*this);
 }
 
 void PopupBase::BindButton(Button& button, std::string_view text, Action action)

@@ -20,12 +20,17 @@ public:
     void Hide();
 
 protected:
+    /// Where a message or a question keeps its text and buttons.
+    static inline const std::string CHILD_PANEL_ROOT = "Window/Panel/";
+
     /// The first tween on or below the popup, which plays whenever it is shown; null when there is none.
     TweenAnimation* ShowTween() const { return _tween; }
     /// Gives a button its text, and makes it close the popup and then run `action`.
     void BindButton(Button& button, std::string_view text, Action action);
 
 private:
+    void ReleasePopup();
+
     Ref<TweenAnimation> _tween;
     bool _hideFlag = false;
 };

@@ -8,9 +8,9 @@
 void TwoButtonTitlePopup::Load(EPopup type)
 {
     PopupBase::Load(type);
-    _descriptionText = Object().GetInChildren<Text>("Window/Panel/Text_Detail");
-    _leftButton = Object().GetInChildren<Button>("Window/Panel/Button_NO");
-    _rightButton = Object().GetInChildren<Button>("Window/Panel/Button_OK");
+    _descriptionText = Object().GetInChildren<Text>(CHILD_PANEL_ROOT + "Text_Detail");
+    _leftButton = Object().GetInChildren<Button>(CHILD_PANEL_ROOT + "Button_NO");
+    _rightButton = Object().GetInChildren<Button>(CHILD_PANEL_ROOT + "Button_OK");
 }
 
 void TwoButtonTitlePopup::Init(std::string_view leftText, std::string_view rightText, Action leftAction,

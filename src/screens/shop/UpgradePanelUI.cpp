@@ -130,8 +130,16 @@ void UpgradePanelUI::UpdateUI()
 
     // Power has no maximum state: at its cap it goes on showing a price.
     _power.Show(powerLevel, PriceText(player.GetAttackDamageUpgradeCost()));
-    _speed.Show(speedLevel,
-                IsSpeedAtCap() ? Localised("FEATURED_TEXT_MAX") : PriceText(player.GetAttackSpeedUpgradeCost()));
+    if (IsSpeedAtCap())
+        SetSpeedButtonMaxState();
+    else
+        _speed.Show(speedLevel, PriceText(player.GetAttackSpeedUpgradeCost()));
+}
+
+void UpgradePanelUI::SetSpeedButtonMaxState()
+{
+    UpdateSpeedButton(false);
+    _speed.Show(PlayerData::MAX_ATTACK_SPEED_LEVEL, Localised("FEATURED_TEXT_MAX"));
 }
 
 void UpgradePanelUI::UpdateScoreForInGameUI(std::int64_t currentScore, std::int64_t accumScore,
@@ -189,8 +197,8 @@ bool UpgradePanelUI::UpdateUpgradeButtons()
     const auto points = static_cast<float>(player.AccumulateGameScore());
     const bool powerAffordable = player.GetAttackDamageUpgradeCost() <= points;
     const bool speedAffordable = !IsSpeedAtCap() && player.GetAttackSpeedUpgradeCost() <= points;
-    _power.SetInteractable(powerAffordable);
-    _speed.SetInteractable(speedAffordable);
+    UpdatePowerButton(powerAffordable);
+    UpdateSpeedButton(speedAffordable);
     return powerAffordable || speedAffordable;
 }
 

@@ -52,6 +52,9 @@ private:
 
     void ShowPoints(std::int64_t points);
     void RefreshAfterUpgrade();
+    void UpdatePowerButton(bool interactable) { _power.SetInteractable(interactable); }
+    void UpdateSpeedButton(bool interactable) { _speed.SetInteractable(interactable); }
+    void SetSpeedButtonMaxState();
     /// Returns whether either upgrade is affordable.
     bool UpdateUpgradeButtons();
     /// Marks the character that can be bought. Returns whether any character or gun can.

@@ -43,10 +43,12 @@ void WeaponPanelUI::Init(SceneObject& weaponPanel)
     _weaponTypeRoot = weaponPanel.Child("Type").SetActive(false);
     _weaponInfoTween = Tweens::WithId(*_weaponTypeRoot, WEAPON_INFO_TWEEN_ID);
     _inGameShopScorePanel = weaponPanel.Child("Wealth");
+    _inGameShopScoreText = _inGameShopScorePanel->GetInChildren<Text>();
     _scrollRect = weaponPanel.GetInChildren<ScrollView>();
     _characterName = weaponPanel.GetInChildren<Text>("TextCharacterName");
 
     _characterBuyButton = OnClick(weaponPanel, "Button", [this] { AskToBuyCharacter(); });
+    _characterBuyButtonText = _characterBuyButton->Object().GetInChildren<Text>();
     _leftButton = OnClick(weaponPanel, "Button_Left", [this] { Step(false); });
     _rightButton = OnClick(weaponPanel, "Button_Right", [this] { Step(true); });
     OnClick(weaponPanel, "Button_Close", [this] { Close(); });
@@ -173,8 +175,8 @@ void WeaponPanelUI::ChangeBuyableButtonState(ECharacter characterSort, bool lock
     _characterName->SetText(Localised(character.CharacterName));
 
     _characterBuyButton->SetInteractable(lockFlag);
-    _characterBuyButton->Object().GetInChildren<Text>().SetText(lockFlag ? Screens::PriceText(character.PlatformPrice())
-                                                                         : Localised("ui_done_buy"));
+    _characterBuyButtonText->SetText(lockFlag ? Screens::PriceText(character.PlatformPrice())
+                                              : Localised("ui_done_buy"));
     _scrollRect->SetEnabled(!lockFlag);
     if (!lockFlag)
         UpdateBuyableStateOfWeaponCell();
@@ -202,8 +204,8 @@ WeaponSelectUI* WeaponPanelUI::GetSpecificWeaponSelectUIByTid(int weaponTid) con
 
 void WeaponPanelUI::EnableShopWealthPanel()
 {
-    const std::string& points = Screens::ShortNumber(PlayerData::Instance().AccumulateGameScore());
-    _inGameShopScorePanel->SetActive(true).GetInChildren<Text>().SetText(points);
+    _inGameShopScorePanel->SetActive(true);
+    _inGameShopScoreText->SetText(Screens::ShortNumber(PlayerData::Instance().AccumulateGameScore()));
 }
 
 void WeaponPanelUI::DisableShopWealthPanel()

@@ -70,10 +70,12 @@ private:
 
     ECharacter _charSort = ECharacter::Shering;
     Ref<SceneObject> _inGameShopScorePanel;
+    Ref<Text> _inGameShopScoreText;
     Ref<ScrollView> _scrollRect;
     Ref<SceneObject> _weaponTypeRoot;
     Ref<TweenAnimation> _weaponInfoTween;
     Ref<Button> _characterBuyButton;
+    Ref<Text> _characterBuyButtonText;
     Ref<Text> _characterName;
     Ref<Button> _leftButton;
     Ref<Button> _rightButton;

@@ -172,8 +172,12 @@ void WeaponSelectUI::ProcessClickEvent()
     if (_unlockFlag)
         EquipWeapon();
     else
-        PopupController::Instance().AskToBuy(_weaponTable->Weapon_UI_Name, _unlockCost,
-                                             [this] { ProcessBuyRoutine(); });
+        PrintBuyPopup();
+}
+
+void WeaponSelectUI::PrintBuyPopup()
+{
+    PopupController::Instance().AskToBuy(_weaponTable->Weapon_UI_Name, _unlockCost, [this] { ProcessBuyRoutine(); });
 }
 
 void WeaponSelectUI::ProcessBuyRoutine()
@@ -227,11 +231,19 @@ void WeaponSelectUI::UnlockNextCharacter(ECharacter character)
 
 void WeaponSelectUI::EquipWeapon()
 {
-    for (WeaponSelectUI* cell : _shop->GetWeaponList(_weaponOwner))
-        cell->_equippedMark->SetActive(cell == this);
+    _equippedMark->SetActive(true);
+    UnequipWeaponOtherWeapon();
     LobbyModelOf(_weaponOwner).ChangeWeaponModel(*_weaponData);
     GameSaveLoadManager::Instance().EquipWeapon(_weaponOwner, _weaponTable->TID);
 
     GameController::Instance().UpdateAttackDamageTextForSpecificChar(_weaponOwner);
     GameController::Instance().UpdateAttackSpeedTextForSpecificChar(_weaponOwner);
+}
+
+void WeaponSelectUI::UnequipWeaponOtherWeapon() const
+{
+    for (WeaponSelectUI* cell : _shop->GetWeaponList(_weaponOwner)) {
+        if (cell != this)
+            cell->UnequipWeapon();
+    }
 }

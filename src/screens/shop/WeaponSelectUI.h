@@ -39,6 +39,7 @@ public:
     void MakeDisable();
 
     void EquipWeapon();
+    void UnequipWeapon() { _equippedMark->SetActive(false); }
     /// Makes the gun or the character that follows this gun the next to buy.
     void UnlockNextProduct();
     void ProcessBuySucess();
@@ -54,7 +55,9 @@ private:
     bool IsNextInLine() const;
     void SetCovered(bool covered);
     void ProcessClickEvent();
+    void PrintBuyPopup();
     void ProcessBuyRoutine();
+    void UnequipWeaponOtherWeapon() const;
     void UnlockNextGun(int weaponTid);
     void UnlockNextCharacter(ECharacter character);
 

@@ -37,8 +37,8 @@ void ADServiceManager::Init()
     listener.opening = [this] { HandleRewardBasedVideoOpened(); };
     listener.rewarded = [this](int amount, const std::string& type) { HandleRewardBasedVideoRewarded(amount, type); };
     listener.closed = [this] { HandleRewardBasedVideoClosed(); };
-    _rewardBasedVideo = &AdsSdk().RewardedVideo();
-    _rewardBasedVideo->SetListener(std::move(listener));
+    rewardBasedVideo = &AdsSdk().RewardedVideo();
+    rewardBasedVideo->SetListener(std::move(listener));
 }
 
 Sdk::AdRequest ADServiceManager::CreateAdRequest()
@@ -54,39 +54,39 @@ Sdk::AdRequest ADServiceManager::CreateAdRequest()
 
 void ADServiceManager::RequestBanner()
 {
-    if (_bannerView)
-        AdsSdk().Destroy(*_bannerView);
-    _bannerView = &AdsSdk().CreateBanner();
-    _bannerView->SetListener(LoggingListener("Banner"));
-    _bannerView->Load(ServiceConfig::Instance().bannerUnit, CreateAdRequest());
+    if (bannerView)
+        AdsSdk().Destroy(*bannerView);
+    bannerView = &AdsSdk().CreateBanner();
+    bannerView->SetListener(LoggingListener("Banner"));
+    bannerView->Load(ServiceConfig::Instance().bannerUnit, CreateAdRequest());
 }
 
 void ADServiceManager::ShowBanner()
 {
-    if (_bannerView)
-        _bannerView->Show();
+    if (bannerView)
+        bannerView->Show();
 }
 
 void ADServiceManager::HideBanner()
 {
-    if (_bannerView)
-        _bannerView->Hide();
+    if (bannerView)
+        bannerView->Hide();
 }
 
 void ADServiceManager::RequestInterstitial()
 {
-    if (_interstitial)
-        AdsSdk().Destroy(*_interstitial);
+    if (interstitial)
+        AdsSdk().Destroy(*interstitial);
     Sdk::AdListener listener = LoggingListener("Interstitial");
     listener.closed = [this] { HandleInterstitialClosed(); };
-    _interstitial = &AdsSdk().CreateInterstitial();
-    _interstitial->SetListener(std::move(listener));
-    _interstitial->Load(ServiceConfig::Instance().interstitialUnit, CreateAdRequest());
+    interstitial = &AdsSdk().CreateInterstitial();
+    interstitial->SetListener(std::move(listener));
+    interstitial->Load(ServiceConfig::Instance().interstitialUnit, CreateAdRequest());
 }
 
 bool ADServiceManager::ShowInterstitial()
 {
-    if (ShowFullScreen(_interstitial, EEventKey::InterstitialADImpression))
+    if (ShowFullScreen(interstitial, EEventKey::InterstitialADImpression))
         return true;
     HandleInterstitialClosed();
     Log::Info("Interstitial is not ready yet");
@@ -95,12 +95,12 @@ bool ADServiceManager::ShowInterstitial()
 
 void ADServiceManager::RequestRewardBasedVideo()
 {
-    _rewardBasedVideo->Load(ServiceConfig::Instance().rewardedUnit, CreateAdRequest());
+    rewardBasedVideo->Load(ServiceConfig::Instance().rewardedUnit, CreateAdRequest());
 }
 
 bool ADServiceManager::ShowRewardBasedVideo()
 {
-    if (ShowFullScreen(_rewardBasedVideo, EEventKey::RewardADImpression))
+    if (ShowFullScreen(rewardBasedVideo, EEventKey::RewardADImpression))
         return true;
     HandleRewardBasedVideoClosed();
     Log::Info("Reward based video ad is not ready yet");
@@ -109,7 +109,7 @@ bool ADServiceManager::ShowRewardBasedVideo()
 
 bool ADServiceManager::GetRewardBasedVideoAvailableState() const
 {
-    return _rewardBasedVideo && _rewardBasedVideo->IsLoaded();
+    return rewardBasedVideo && rewardBasedVideo->IsLoaded();
 }
 
 bool ADServiceManager::ShowFullScreen(Sdk::IAd* ad, EEventKey impression)

@@ -42,9 +42,9 @@ public:
 private:
     bool ShowFullScreen(Sdk::IAd* ad, EEventKey impression);
 
-    Sdk::IAd* _bannerView = nullptr;
-    Sdk::IAd* _interstitial = nullptr;
-    Sdk::IAd* _rewardBasedVideo = nullptr;
+    Sdk::IAd* bannerView = nullptr;
+    Sdk::IAd* interstitial = nullptr;
+    Sdk::IAd* rewardBasedVideo = nullptr;
 
     // Looked up before an ad is shown, because a singleton must not be reached from the SDK's thread.
     std::atomic<GameController*> _game = nullptr;

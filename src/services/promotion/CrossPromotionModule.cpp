@@ -27,7 +27,7 @@ std::optional<LocalTime> LastRewardToday(LocalTime now)
 {
     if (!LinkRecord().GetRewardRecivedEverFlag())
         return std::nullopt;
-    const std::optional<LocalTime> last = DateTimeManager::TryParseDateTime(LinkRecord().GetRewardRecivedDate());
+    const std::optional<LocalTime> last = DateTimeManager::MakeStringToDateTime(LinkRecord().GetRewardRecivedDate());
     return last && DateTimeManager::CheckInputDatesIsSameDate(*last, now) ? last : std::nullopt;
 }
 

@@ -17,7 +17,7 @@ constexpr int PLAY_TIME_STEP = 10;
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr float SECONDS_BETWEEN_PASSES = 3;
 
-constexpr std::array MIDNIGHT_RESET_EVENTS{EEventKey::InterstitialADImpression, EEventKey::RewardADImpression};
+constexpr std::array midnightResetEvents{EEventKey::InterstitialADImpression, EEventKey::RewardADImpression};
 
 using Thresholds = std::span<const int>;
 
@@ -38,7 +38,7 @@ constexpr std::array NORMAL_STARTS{1,  5,  10, 15, 20,  25,  30,  35,  40,  45, 
                                    80, 85, 90, 95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150};
 constexpr std::array EXTRA_STARTS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30};
 
-constexpr std::array PLAY_STATISTICS{
+constexpr std::array playStatisticsRange{
     StatisticsInfo{EEventKey::TotalPlayTime, EParamType::Param, PLAY_HOURS},
     StatisticsInfo{EEventKey::LaunchAppCount, EParamType::Param, LAUNCHES},
     StatisticsInfo{EEventKey::GameStartCount, EParamType::Param, NORMAL_STARTS},
@@ -57,8 +57,8 @@ constexpr std::array PLAY_STATISTICS{
 
 const StatisticsInfo* FindStatistic(EEventKey key)
 {
-    const auto found = std::ranges::find(PLAY_STATISTICS, key, &StatisticsInfo::key);
-    return found == PLAY_STATISTICS.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(playStatisticsRange, key, &StatisticsInfo::key);
+    return found == playStatisticsRange.end() ? nullptr : &*found;
 }
 
 int SaturatingSum(int first, int second)
@@ -192,7 +192,7 @@ void StatisticsToolManager::CheckForNewDay()
     Settings::SetString(LAST_DATE_KEY, today);
     if (!_analyticsInitialized)
         return;
-    for (const EEventKey key : MIDNIGHT_RESET_EVENTS)
+    for (const EEventKey key : midnightResetEvents)
         ClearPlayStatistics(key);
 }
 
@@ -200,15 +200,15 @@ void StatisticsToolManager::CheckForNewDay()
 Routine StatisticsToolManager::UpdateEvent()
 {
     std::vector<std::string> postedKeys;
-    postedKeys.reserve(PLAY_STATISTICS.size());
-    for (const StatisticsInfo& statistic : PLAY_STATISTICS)
+    postedKeys.reserve(playStatisticsRange.size());
+    for (const StatisticsInfo& statistic : playStatisticsRange)
         postedKeys.push_back(GetPostedPlayStatisticsKey(statistic.key));
 
     for (co_await NextFrame();; co_await WaitSeconds(SECONDS_BETWEEN_PASSES)) {
         if (IsOffline())
             continue;
-        for (std::size_t index = 0; index < PLAY_STATISTICS.size(); ++index) {
-            PostProgressOf(PLAY_STATISTICS[index].key, postedKeys[index]);
+        for (std::size_t index = 0; index < playStatisticsRange.size(); ++index) {
+            PostProgressOf(playStatisticsRange[index].key, postedKeys[index]);
             co_await NextFrame();
         }
     }

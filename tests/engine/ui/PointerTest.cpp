@@ -141,7 +141,8 @@ TEST_F(PointerTest, RectanglesFollowTheirAnchorsAndTheObjectsPoseAppliesOnTop)
 {
     runtime->SetScreenSize({1080, 2400});
     SceneObject& sheet = AddImage(*canvas);
-    sheet.Get<RectTransform>().SetOffsets({20, 100}, {-40, 0});
+    sheet.Get<RectTransform>().SetPlacement(
+        {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {-10, 50}, .size = {-60, -100}});
     auto& corner =
         AddImage(sheet,
                  {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-10, 5}, .size = {50, 20}})

@@ -4,12 +4,13 @@
 #include "platform/services/EventLog.h"
 #include "platform/services/PlayerRecords.h"
 #include "platform/services/SavedGameFolder.h"
+#include "playtest/ScratchFolder.h"
 #include "services/sdk/OutsideServices.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(SavedGameFolder, NoNameLeadsOutOfTheFolderOrOntoABackup)
 {
-    const TemporaryFolder data;
+    const Playtest::ScratchFolder data;
     const SavedGameFolder cloud(data.Path() + "/cloud");
     ASSERT_TRUE(cloud.Write("slot", {1}));
     ASSERT_TRUE(cloud.Write("slot", {2, 0, 255}));
@@ -41,7 +42,7 @@ TEST(SavedGameFolder, NoNameLeadsOutOfTheFolderOrOntoABackup)
 
 TEST(SavedGameFolder, AFolderThatCannotBeUsedIsAFailureRatherThanAnEmptyCloud)
 {
-    const TemporaryFolder data;
+    const Playtest::ScratchFolder data;
     const SavedGameFolder cloud(data.Path() + "/cloud");
     EXPECT_THAT(cloud.List(), Optional(testing::IsEmpty()));
 
@@ -54,7 +55,7 @@ TEST(SavedGameFolder, AFolderThatCannotBeUsedIsAFailureRatherThanAnEmptyCloud)
 TEST(EventLog, KeepsTheNewestLinesWithinItsBoundAcrossLaunches)
 {
     constexpr int BOUND = 100;
-    const TemporaryFolder data;
+    const Playtest::ScratchFolder data;
     const std::string path = data.Path() + "/events.jsonl";
     for (int event = 1000; event < 1090; ++event) {
         ASSERT_TRUE(EventLog(path, BOUND).Append(std::to_string(event)));
@@ -89,7 +90,7 @@ class LocalServicesTest : public EngineTest {
 protected:
     LocalServicesTest() { services.Install(); }
 
-    TemporaryFolder data;
+    Playtest::ScratchFolder data;
     LocalServices services{data.Path()};
     const OutsideServices& sdk = Engine::GameLocal<OutsideServices>();
 };

@@ -49,9 +49,9 @@ void AddLoginButton(SceneObject& top)
     const Element button =
         SecondaryButton(top, "Button_State", TopRight(144, COUNTER_ROW + 1, 136, 50)).Icon("gamepad").Caption({}, 18);
     button->Child("Icon").Add<MultiImageButton>(
-        MultiImageButton::Wiring{.AndroidSprite = Resources::Load<Sprite>("UI/Icon/gamepad"),
-                                 .IOSSprite = Resources::Load<Sprite>("UI/Icon/person"),
-                                 .AndroidIsDefault = false});
+        MultiImageButton::Wiring{.androidSprite = Resources::Load<Sprite>("UI/Icon/gamepad"),
+                                 .iOSSprite = Resources::Load<Sprite>("UI/Icon/person"),
+                                 .androidIsDefault = false});
 }
 
 void AddSocialButton(SceneObject& top)

@@ -1,11 +1,15 @@
 #include "content/canvases/lobby/LobbyPieces.h"
 
+#include "run/behaviours/DelayActive.h"
+
 namespace Content {
 namespace {
 
 constexpr float LESSON_HEIGHT = 310;
 constexpr float LESSONS_TOP = 56;
 constexpr float TUTORIAL_FOOT = 74;
+/// Seconds in which the lesson has the page to itself.
+constexpr float HINT_DELAY = 0.6F;
 
 struct Lesson {
     std::string_view picture;
@@ -31,7 +35,8 @@ void AddTutorialPage(SceneObject& canvas, std::string name, std::initializer_lis
     Plate(sheet, "Hint", Bottom(0, 48, 320, 52), Theme::BUTTON, Theme::GO)
         .Caption({}, 22)
         .Localised("Tutorial_TapToGoOn")
-        .Pulse(0.02F);
+        .Pulse(0.02F)
+        ->Add<DelayActive>(HINT_DELAY);
 }
 
 } // namespace

@@ -50,10 +50,10 @@ void AddBlockNumber(SceneObject& block)
     constexpr float FORESHORTENING = 1.4F;
     SceneObject& top = block.AddChild("Top");
     top.SetLocalPosition(UP * (BLOCK_BODY.y + 0.02F)).SetLocalRotation(AngleAxis(90, RIGHT));
-    top.SetLocalScale({1, FORESHORTENING / BlockLook::NUMBER_SCALE.y, 1});
+    top.SetLocalScale({1, FORESHORTENING / BlockLook::originFontSize.y, 1});
 
     auto& number =
-        top.AddChild("Number").SetLocalScale(BlockLook::NUMBER_SCALE).Add<TextMesh>(BlockNumberStyle(), UNIT);
+        top.AddChild("Number").SetLocalScale(BlockLook::originFontSize).Add<TextMesh>(BlockNumberStyle(), UNIT);
     number.Block().SetBox({72, 70});
     number.fogged = true;
     number.order = 1;
