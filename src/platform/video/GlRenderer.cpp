@@ -35,6 +35,16 @@ void AttachStorage(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
+/// The buffer only ever grows: a new one of another size in every frame would fragment the heap by megabytes.
+void FillBuffer(GLenum buffer, std::span<const std::byte> bytes)
+{
+    GLint capacity = 0;
+    glGetBufferParameteriv(buffer, GL_BUFFER_SIZE, &capacity);
+    if (std::ssize(bytes) > capacity)
+        glBufferData(buffer, std::ssize(bytes) * 3 / 2, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
+}
+
 void Switch(GLenum capability, bool on)
 {
     (on ? glEnable : glDisable)(capability);
@@ -136,7 +146,8 @@ void GlRenderer::FillPage(int page, int x, int y, const Bitmap& bitmap)
 
 void GlRenderer::Draw(const DrawList& list)
 {
-    Upload(list);
+    FillBuffer(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()));
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.Indices()));
     const std::span<const DrawBatch> batches = list.Batches();
     const auto sceneBatches = static_cast<std::size_t>(
         std::ranges::count_if(batches, [](const DrawBatch& batch) { return batch.pass != EPass::Overlay; }));
@@ -154,15 +165,6 @@ void GlRenderer::Draw(const DrawList& list)
     for (const DrawBatch& batch : batches.subspan(sceneBatches))
         Submit(batch);
     Clip(std::nullopt);
-}
-
-void GlRenderer::Upload(const DrawList& list) const
-{
-    const auto fill = [](GLenum buffer, auto items) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
-    };
-    fill(GL_ARRAY_BUFFER, list.Vertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 }
 
 void GlRenderer::DrawScene(Color background, std::span<const DrawBatch> batches)

@@ -49,7 +49,6 @@ private:
         GlRenderbuffer color;
     };
 
-    void Upload(const Engine::DrawList& list) const;
     void DrawScene(Engine::Color background, std::span<const Engine::DrawBatch> batches);
     void ResolveScene();
     void Blit(GLuint from, GLuint to, glm::ivec2 corner) const;

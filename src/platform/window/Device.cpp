@@ -39,7 +39,7 @@ void OpenInBrowser(const std::string& url)
 void ReturnLargeBlocksToSystem()
 {
 #ifdef __GLIBC__
-    // More than a frame's vertices, which the driver allocates anew each time.
+    // More than an animation's frame, for which the system would have to clear new pages each time.
     constexpr int LARGE_BLOCK = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
