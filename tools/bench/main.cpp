@@ -1,5 +1,7 @@
 #include "bench/Scenes.h"
 
+#include "platform/window/Device.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -59,6 +61,7 @@ try {
     commandLine.add_option("--frames", runFrames, "Run frames to draw (1200)")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
+    Platform::ReturnLargeBlocksToSystem();
     const Bench::Measurements measured = Bench::PlayHeaviestGame(runFrames);
     const nlohmann::ordered_json figures = Summarise(measured, Bench::MeasureFillMs());
     if (asJson) {

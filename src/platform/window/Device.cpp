@@ -42,7 +42,8 @@ void ReturnLargeBlocksToSystem()
     // More than an animation's frame, for which the system would have to clear new pages each time.
     constexpr int LARGE_BLOCK = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
+    // A software rasteriser frees megabytes of small blocks after each frame, and needs them again for the next.
+    mallopt(M_TRIM_THRESHOLD, 64 * LARGE_BLOCK);
 #endif
 }
 
