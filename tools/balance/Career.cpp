@@ -6,6 +6,8 @@
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/tables/DataTableExtension.h"
 
+#include <fmt/format.h>
+
 namespace Balance {
 namespace {
 
