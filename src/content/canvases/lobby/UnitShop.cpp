@@ -23,7 +23,7 @@ Placement ShopSheetArea(float side, float top, float bottom)
 
 void AddAttackPatterns(SceneObject& shop)
 {
-    const Element patterns = Group(shop, "Type", Centre(-196, SHOP_SHEET_TOP + 160, 117, 135));
+    const Element patterns = Group(shop, "Type", Centre(-196, SHOP_SHEET_TOP + 120, 117, 135));
     patterns->Add<TweenAnimation>(Tween{.id = std::string(WeaponPanelUI::WEAPON_INFO_TWEEN_ID),
                                         .duration = 0.3F,
                                         .delay = 0.15F,
