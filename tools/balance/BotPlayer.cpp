@@ -2,8 +2,8 @@
 
 #include "foundation/save/GameSaveLoadManager.h"
 #include "foundation/save/PlayerData.h"
-#include "foundation/text/CustomStringInteger.h"
 #include "run/flow/GameController.h"
+#include "screens/ScreenHelpers.h"
 
 namespace Balance {
 namespace {
@@ -106,7 +106,7 @@ void BotPlayer::SleepUntilTomorrow()
 
 std::string ShortNumber(double amount)
 {
-    return GameController::Instance().GetCustomStringInteger().GetStringInteger(Truncate<std::int64_t>(amount));
+    return Screens::PriceText(amount);
 }
 
 } // namespace Balance

@@ -70,7 +70,6 @@ public:
     Background& BackGround() const { return *_backGround; }
     /// The ship of the current or last run; null only while the scene is being set up.
     CharacterInGame* BattleShip() const { return _ingameCharacter; }
-    InGameUI& GetInGameUI() const { return *_inGameUI; }
     WeaponPanelUI& GetWeaponPanelUI() const { return *_weaponPanelUI; }
     UpgradePanelUI& GetUpgradePanelUI() const { return *_upgradePanelUI; }
     CharacterChangeUI& GetCharacterChangeUI() const;

@@ -6,13 +6,13 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/SoundController.h"
-#include "foundation/text/CustomStringInteger.h"
 #include "run/effects/HitEffectController.h"
 #include "run/flow/GameController.h"
 #include "run/ground/Background.h"
 #include "run/obstacles/ExterminationMarker.h"
 #include "run/obstacles/ObstacleController.h"
 #include "run/ship/CharacterInGame.h"
+#include "screens/ScreenHelpers.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void Obstacle::Update()
 void Obstacle::ShowHitPoints()
 {
     const float fraction = _standardHP > 0 ? std::min(static_cast<float>(_hp) / _standardHP, 1.0F) : 0;
-    _textMesh->SetText(GameController::Instance().GetCustomStringInteger().GetStringInteger(_hp));
+    _textMesh->SetText(Screens::ShortNumber(_hp));
     _currentColor = BlockLook::ColorAt(fraction);
     _renderer->GetMaterial().SetColor("_MainColor", _currentColor);
 

@@ -136,8 +136,7 @@ void WeaponPanelUI::Step(bool toTheRight)
 
 void WeaponPanelUI::ShowSelectedCharacter()
 {
-    const CharacterInLobby& selected = GameController::Instance().SelectedCharacter();
-    ChangeUnitBuyScroll(selected.LockFlag(), selected.CharacterSort());
+    GameController::Instance().ChangeUnitBuyScroll();
     UpdateBuyableStateOfWeaponCell();
 }
 
