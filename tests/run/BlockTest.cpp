@@ -90,6 +90,23 @@ TEST_F(Blocks, AStarClearsEveryRowOnScreenWithScore)
     EXPECT_THAT(Scene::FindAll<ExterminationMarker>(), IsEmpty());
 }
 
+TEST_F(Blocks, AStarClearPaysOnlyForBlocksStillStanding)
+{
+    StartQuietRun();
+    const ObstacleRoot& clearedAtDeath = PlaceRow(EObstacle::Line, 9, 100);
+    Rows().DestroyAllObstacleRootForInGame();
+    const ObstacleRoot& starRow = PlaceRow(EObstacle::Line, 5, 10);
+    starRow.GetObstacleSet()[0]->GetHit(10);
+    const std::int64_t before = Score();
+    Obstacle& star = *starRow.GetObstacleSet()[2];
+    star.Init(12, true, 10);
+
+    star.GetHit(100);
+    EXPECT_EQ(Standing(clearedAtDeath) + Standing(starRow), 0);
+    EXPECT_THAT(Score() - before - 24, AllOf(Ge(3 * 20), Le(3 * 30)))
+        << "the row cleared at the death and the block already shot pay nothing";
+}
+
 TEST_F(Blocks, AStarDestroyedBeyondTheViewPaysOnce)
 {
     StartQuietRun();

@@ -119,11 +119,11 @@ TEST(BlockLooks, ColourAndHeightFollowTheHitPoints)
     EXPECT_FLOAT_EQ(BlockLook::HeightAt(0.5F), 1.45F);
 }
 
-TEST(BlockLooks, TheNumberSwellsAndSnapsBack)
+TEST(BlockLooks, TheNumberSwellsHoldsItsPeakForAFrameAndSnapsBack)
 {
     BlockLook::NumberPop pop;
     pop.Restart();
-    for (const float width : {1.24F, 1.2F, 1.08F, 1.0F})
+    for (const float width : {1.24F, 1.4F, 1.08F, 1.0F})
         EXPECT_NEAR(pop.Advance(0.06F).x, width, 1e-4F);
     EXPECT_FALSE(pop.IsRunning());
 }

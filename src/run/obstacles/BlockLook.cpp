@@ -44,14 +44,17 @@ void NumberPop::Restart()
     _processFontEffectFlag = true;
 }
 
-/// The second half counts from the pop's start, so it begins halfway down: the number snaps back rather than sinks.
+/// The peak is held for the first frame past the half. The second half counts from the pop's start, so the frame after
+/// the peak is already halfway down: the number snaps back rather than sinks.
 Vec3 NumberPop::Advance(float seconds)
 {
     _fontEffectDurationTime += seconds;
     if (_fontEffectDurationTime <= HALF_EFFECT_DURATION)
         return Lerp(originFontSize, destFontSize, _fontEffectDurationTime / HALF_EFFECT_DURATION);
-    if (!std::exchange(_firestHlafFontEffectEndFlag, true))
+    if (!std::exchange(_firestHlafFontEffectEndFlag, true)) {
         _fontEffectDurationTime = HALF_EFFECT_DURATION;
+        return destFontSize;
+    }
     if (_fontEffectDurationTime <= 2 * HALF_EFFECT_DURATION)
         return Lerp(destFontSize, originFontSize, _fontEffectDurationTime / (2 * HALF_EFFECT_DURATION));
     Stop();

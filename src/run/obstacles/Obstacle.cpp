@@ -78,7 +78,8 @@ void Obstacle::OnDeactivated(bool deathEffectOnFlag, bool damagaCaculationFlagFo
         HitEffectController::Instance().MakeParticle(Object().Position(), _currentColor, EHitEffect::Death);
         FrameWork::SoundController::Instance().PlaySoundEffect("Eff_Obstacle_Die", true);
     }
-    if (damagaCaculationFlagForExtermination) {
+    // A block already removed, by a hit or by the ship's death before a continue, has nothing left to pay.
+    if (damagaCaculationFlagForExtermination && !DestroyedFlag) {
         const float factor = Random::Range(MIN_CLEAR_FACTOR, MAX_CLEAR_FACTOR);
         PlayerData::Instance().AddScore(Truncate<std::int64_t>(factor * static_cast<float>(_hp)));
     }
