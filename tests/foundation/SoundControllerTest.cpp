@@ -94,6 +94,21 @@ TEST_F(SoundControllerTest, EffectsAtTheSameMomentAreThinnedOut)
     EXPECT_THAT(TakeStarted(), ElementsAre(DIE, DIE));
 }
 
+TEST_F(SoundControllerTest, AGuardedEffectThatCannotPlayStillTakesItsMoment)
+{
+    ReplaceTable<EffectSoundTable>({"die,Sound/Eff_Obstacle_Die,1,1,0,0", "lost,Sound/None,1,1,0,0"});
+    Sound().PlaySoundEffect("die", true);
+    runtime->Step(0.006F);
+    Sound().PlaySoundEffect("lost", true);
+    runtime->Step(0.006F);
+    Sound().PlaySoundEffect("die", true);
+    EXPECT_THAT(TakeStarted(), ElementsAre(DIE)) << "0.006 s after the silent one, the same clip is still guarded";
+
+    runtime->Step(0.006F);
+    Sound().PlaySoundEffect("die", true);
+    EXPECT_THAT(TakeStarted(), ElementsAre(DIE));
+}
+
 TEST_F(SoundControllerTest, TheBeamLoopsOnAndIsResumedOnlyDuringARun)
 {
     for (int shot = 0; shot < 3; ++shot, Step())

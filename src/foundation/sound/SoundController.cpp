@@ -115,16 +115,19 @@ void SoundController::StopBGM()
 void SoundController::PlaySoundEffect(std::string_view soundTID, bool overlapSoundSkipFlag)
 {
     const EffectSoundTable* effect = EffectSoundTable::Get(soundTID);
-    const AudioClip* clip = effect ? LoadClip(effect->TID, effect->File) : nullptr;
-    if (!clip || !_effectAudioSource)
+    if (!effect)
         return;
+    const AudioClip* clip = LoadClip(effect->TID, effect->File);
+    const bool playable = clip && _effectAudioSource;
 
-    if (effect->LoopCount == LOOPING_ROW)
-        PlayLoopingEffect(*clip, effect->SoundVolume);
-    else if (overlapSoundSkipFlag)
-        PlayGuardedEffect(*clip, effect->SoundVolume);
-    else
+    if (effect->LoopCount == LOOPING_ROW) {
+        if (playable)
+            PlayLoopingEffect(*clip, effect->SoundVolume);
+    } else if (overlapSoundSkipFlag) {
+        PlayGuardedEffect(playable ? clip : nullptr, effect->SoundVolume);
+    } else if (playable) {
         PlayPlainEffect(*clip, effect->SoundVolume);
+    }
 }
 
 void SoundController::ResumeSoundEffect()
@@ -165,12 +168,17 @@ void SoundController::PlayLoopingEffect(const AudioClip& clip, float volume)
     soundEffectLastPlayTimeForBeamloop = Time::Now();
 }
 
-void SoundController::PlayGuardedEffect(const AudioClip& clip, float volume)
+/// A guarded effect that cannot play still takes its moment, so the same clip right after it stays guarded.
+void SoundController::PlayGuardedEffect(const AudioClip* clip, float volume)
 {
-    if (lastPlayClipForEffect == &clip && !PassesSoundGuard(clip, soundEffectLastPlayTimeForSemiNonSkip))
+    if (!clip) {
+        soundEffectLastPlayTimeForSemiNonSkip = Time::Now();
         return;
-    _effectAudioSource->PlayOneShot(clip, volume);
-    lastPlayClipForEffect = &clip;
+    }
+    if (lastPlayClipForEffect == clip && !PassesSoundGuard(*clip, soundEffectLastPlayTimeForSemiNonSkip))
+        return;
+    _effectAudioSource->PlayOneShot(*clip, volume);
+    lastPlayClipForEffect = clip;
     soundEffectLastPlayTimeForSemiNonSkip = Time::Now();
 }
 

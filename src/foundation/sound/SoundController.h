@@ -40,7 +40,8 @@ private:
 
     const AudioClip* LoadClip(const std::string& key, const std::string& file);
     void PlayLoopingEffect(const AudioClip& clip, float volume);
-    void PlayGuardedEffect(const AudioClip& clip, float volume);
+    /// `clip` is null when the effect cannot play.
+    void PlayGuardedEffect(const AudioClip* clip, float volume);
     void PlayPlainEffect(const AudioClip& clip, float volume);
 
     Ref<AudioSource> _bgmAudioSource;
