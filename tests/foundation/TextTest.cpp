@@ -56,6 +56,30 @@ TEST(NumberTextTest, WritesGroupedIntegersAndShortestFloats)
         EXPECT_EQ(FloatText(number), text);
 }
 
+class DeviceLocaleTest : public EngineTest {};
+
+TEST_F(DeviceLocaleTest, OnlyGroupedIntegersTakeTheDeviceLocalesSeparator)
+{
+    const std::pair<const char*, const char*> cases[] = {{"en_US", "1,234,567"},
+                                                         {"de_DE", "1.234.567"},
+                                                         {"es-ES.UTF-8", "1.234.567"},
+                                                         {"fr_FR", "1\u202F234\u202F567"},
+                                                         {"ru_RU", "1\u00A0234\u00A0567"},
+                                                         {"ja_JP", "1,234,567"},
+                                                         {"C", "1,234,567"},
+                                                         {"", "1,234,567"}};
+    for (const auto& [locale, grouped] : cases) {
+        host.locale = locale;
+        Restart();
+        EXPECT_EQ(Generic::Extension::ToNumberString(1'234'567), grouped) << locale;
+        EXPECT_EQ(Generic::Extension::ToNumberString(-999), "-999") << locale;
+        EXPECT_EQ(FloatText(0.1F), "0.1") << locale;
+        FrameWork::CustomStringInteger formatter;
+        formatter.Init();
+        EXPECT_EQ(formatter.GetStringInteger(1500), "1.5K") << locale;
+    }
+}
+
 TEST(TextFormatTest, FillingNeverFails)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -14,7 +14,8 @@ void SafeInvoke(const std::function<void(Parameters...)>& action, Arguments&&...
         copy(std::forward<Arguments>(arguments)...);
 }
 
-/// The digits grouped in threes: 1,234,567.
+/// The digits grouped in threes by the separator of the device's locale: 1,234,567 in English, 1.234.567 in German.
+/// Only this text follows the locale; every other number the game writes or reads does not.
 std::string ToNumberString(int number);
 
 } // namespace Generic::Extension
