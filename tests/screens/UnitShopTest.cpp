@@ -1,5 +1,10 @@
+#include "engine/ui/Button.h"
 #include "screens/shop/WeaponPanelUI.h"
 #include "support/LobbyTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +33,8 @@ protected:
         }
         return marked;
     }
+
+    static bool CanPress(std::string_view path) { return Playtest::ObjectAt(path).Get<Button>().IsInteractable(); }
 
     static bool LockerShows(std::string_view child)
     {
@@ -91,6 +98,28 @@ TEST_F(UnitShop, ASavedGunThatCannotBeHeldGivesWayToTheBasicOne)
         EXPECT_EQ(HeldGun(), gun.held);
         EXPECT_EQ(MarkedAsEquipped(), std::vector{gun.held});
     }
+}
+
+TEST_F(UnitShop, AGunThatOpensTheCharacterOnShowOffersThatCharacter)
+{
+    // No shipped gun opens the character whose guns are on show, so here Shering's second gun opens Shering.
+    options.assetFolder = options.dataFolder + "/assets";
+    std::filesystem::copy(KORVANI_ASSET_FOLDER, options.assetFolder, std::filesystem::copy_options::recursive);
+    const std::string weapons = options.assetFolder + "/Table/WeaponTable.csv";
+    std::stringstream table;
+    table << std::ifstream(weapons).rdbuf();
+    std::string text = table.str();
+    const std::string_view before = ",120000,120000,1003,";
+    text.replace(text.find(before), before.size(), ",120000,120000,-1,");
+    std::ofstream(weapons, std::ios::trunc) << text;
+
+    Play([](SaveData& save) { save.AccumScore = 120'000; });
+    Tap(OPEN_SHOP);
+    ASSERT_FALSE(CanPress(BUY_HERO));
+    BuyGun(1002);
+    EXPECT_EQ(Saved().CurrentBuyableCharTid, static_cast<int>(ECharacter::Shering));
+    EXPECT_TRUE(CanPress(BUY_HERO));
+    EXPECT_EQ(TextAt(BUY_HERO), Screens::PriceText(CharacterTable::Get(ECharacter::Shering)->PlatformPrice()));
 }
 
 TEST_F(UnitShop, ACharacterThatCannotBeBoughtSaysWhy)

@@ -224,6 +224,8 @@ void WeaponSelectUI::UnlockNextCharacter(ECharacter character)
 {
     GameSaveLoadManager::Instance().UpdateCurrentBuyableChar(static_cast<int>(character));
     LobbyModelOf(character).SetBuyableState(true);
+    if (GameController::Instance().SelectedCharacter().CharacterSort() == character)
+        _shop->ChangeBuyableButtonState(character, true);
     if (const auto offer = _shop->CharacterSelectUIDic.find(_weaponOwner); offer != _shop->CharacterSelectUIDic.end())
         offer->second->UpdateWithGameSaveData();
     Log::Info("{} 언락 시도", NameOf(character));
