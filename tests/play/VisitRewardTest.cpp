@@ -94,6 +94,27 @@ TEST_F(VisitReward, ARewardThatBecomesPossibleLaterIsPricedThen)
     EXPECT_EQ(TextAt(BADGE), Screens::ShortNumber(price));
 }
 
+TEST_F(VisitReward, TheAmountIsTheOneOfferedWhenTheLobbyOpened)
+{
+    Play([](SaveData& save) {
+        save.AttackDamageLevel = 60;
+        save.AccumScore = GameFactor::MaxNum / 2;
+    });
+    const auto offered = static_cast<std::int64_t>(PlayerData::Instance().GetAttackDamageUpgradeCost() * 0.8F);
+    ASSERT_GT(offered, LEAST);
+    EXPECT_EQ(VisitAndCollect(), offered);
+
+    Tap("#PerspectiveMainUI/Panel/Button_Upgrade");
+    for (int level = 0; level < 20; ++level)
+        Tap("#MainUI/Panel_Upgrade/Bg/Button_Upgrade_Power");
+    ASSERT_EQ(Saved().AttackDamageLevel, 80);
+    Tap("#MainUI/Panel_Upgrade/Button_Close");
+    driver->JumpClock(61 * MINUTE);
+    driver->Until(BADGE, 1);
+    EXPECT_EQ(TextAt(BADGE), Screens::ShortNumber(offered));
+    EXPECT_EQ(VisitAndCollect(), offered);
+}
+
 TEST_F(VisitReward, ADateThatCannotBeReadCountsAsNeverRewarded)
 {
     Play([](SaveData& save) {

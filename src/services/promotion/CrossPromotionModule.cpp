@@ -69,8 +69,10 @@ void CrossPromotionModule::Init()
     click.RemoveAllListeners();
     click.AddListener([this] { LinkToOtherZeltoGame(); });
 
-    _rewardValue.reset();
-    UpdateRewardImage();
+    const bool rewardable = CheckRewardable();
+    if (rewardable)
+        UpdateRewardValue();
+    _wiring.giftImage->Object().SetActive(rewardable);
 }
 
 void CrossPromotionModule::ShowGIF()
@@ -98,14 +100,14 @@ const CrossPromotionModule::GameInfo& CrossPromotionModule::FindGameInfo(ELinked
     return *found;
 }
 
-/// Prices a reward at the moment it becomes possible, so that the badge and the popup always agree.
+/// The amount stays as the last set-up that found a reward possible priced it, however the prices move since. Only
+/// when no set-up ever did is it priced as the badge first appears, so that a visit never pays nothing.
 void CrossPromotionModule::UpdateRewardImage()
 {
-    if (!CheckRewardable())
-        _rewardValue.reset();
-    else if (!_rewardValue)
+    const bool rewardable = CheckRewardable();
+    if (rewardable && !_rewardValue)
         UpdateRewardValue();
-    _wiring.giftImage->Object().SetActive(_rewardValue.has_value());
+    _wiring.giftImage->Object().SetActive(rewardable);
 }
 
 void CrossPromotionModule::UpdateRewardValue()
@@ -128,8 +130,8 @@ void CrossPromotionModule::Update()
         return;
     // No physics step need have run since the player came back.
     UpdateRewardImage();
-    if (const std::optional<double> reward = std::exchange(_rewardValue, std::nullopt))
-        ProcessRewardDateForZeltoGameLink(*reward);
+    if (_rewardValue)
+        ProcessRewardDateForZeltoGameLink(*_rewardValue);
 }
 
 void CrossPromotionModule::ProcessRewardDateForZeltoGameLink(double rewardValue)

@@ -37,7 +37,7 @@ public:
 
     static bool CheckRewardable();
 
-    /// Picks a game at random and prices the reward anew.
+    /// Picks a game at random and, while a reward is possible, prices it anew.
     void Init();
     void ShowGIF();
     void LinkToOtherZeltoGame();
@@ -60,6 +60,6 @@ private:
     bool _linkAttemptFlag = false;
     /// A reward is due in the next frame.
     bool _showRewardPopup = false;
-    /// The amount on offer; nothing while there is no offer.
+    /// The amount on offer; nothing until a reward was first possible.
     std::optional<double> _rewardValue;
 };
