@@ -81,6 +81,8 @@ struct RecordingStore : ISettingsStore {
     std::vector<SettingsMap> commits;
 
     SettingsMap Load() override { return {}; }
+    SettingsMap LoadBackup() override { return {}; }
+    void SpareBackup() override {}
     void Commit(SettingsMap settings) override { commits.push_back(std::move(settings)); }
     void Flush() override {}
 };

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 using namespace Platform;
@@ -32,13 +35,17 @@ SettingsMap Points(int points)
 class StorageTest : public testing::Test {
 protected:
     /// One launch that commits `settings` and exits at once.
-    void Store(const SettingsMap& settings) const { SettingsFile(folder).Commit(settings); }
+    void Store(const SettingsMap& settings) { SettingsFile(folder).Commit(settings); }
 
     std::optional<SettingsMap> OnDisk() const { return SettingsText::Parse(DurableFile(file).Read().value_or("")); }
+    std::optional<SettingsMap> BackupOnDisk() const
+    {
+        return SettingsText::Parse(DurableFile(file).ReadBackup().value_or(""));
+    }
 
     const Playtest::ScratchFolder scratch;
     const std::string& root = scratch.Path();
-    const DataFolder folder{root + "/new/data"};
+    DataFolder folder{root + "/new/data"};
     const std::string file = folder.PathOf(SettingsFile::FILE_NAME);
 };
 
@@ -117,6 +124,100 @@ TEST_F(StorageTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
     Store(Points(2));
     EXPECT_EQ(DurableFile(file + ".damaged").Read(), "one");
     EXPECT_EQ(DurableFile(file + ".bak.damaged").Read(), "two");
+}
+
+TEST_F(StorageTest, TheBackupAsOpenedIsAtHandAndCanBeSparedByTheNextWrite)
+{
+    Store(Points(1));
+    Store(Points(2));
+    SettingsFile store(folder, 1h);
+    EXPECT_EQ(store.LoadBackup(), Points(1));
+
+    store.SpareBackup();
+    fs::create_directory(file + ".tmp");
+    store.Commit(Points(3));
+    store.Flush();
+    fs::remove(file + ".tmp");
+    store.Flush();
+    EXPECT_EQ(OnDisk(), Points(3));
+    EXPECT_EQ(BackupOnDisk(), Points(1));
+    EXPECT_EQ(store.LoadBackup(), Points(1));
+
+    store.Commit(Points(4));
+    store.Flush();
+    EXPECT_EQ(BackupOnDisk(), Points(3));
+}
+
+TEST_F(StorageTest, ABackupThatDoesNotReadIsNoneAndGoesUnmentioned)
+{
+    Store(Points(1));
+    std::ofstream(file + ".bak") << "{";
+
+    CaptureStderr();
+    SettingsFile store(folder);
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(store.LoadBackup(), SettingsMap{});
+}
+
+TEST_F(StorageTest, AFolderRemovedWhileInUseIsMadeAndHeldAgainByTheNextCommit)
+{
+    SettingsFile store(folder);
+    store.Commit(Points(1));
+    store.Flush();
+    fs::remove_all(root + "/new");
+
+    CaptureStderr();
+    store.Commit(Points(2));
+    store.Flush();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("was removed while the game ran, so it has been made again"));
+    EXPECT_EQ(OnDisk(), Points(2));
+    EXPECT_THAT([&] { const DataFolder second(folder.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another running copy")));
+}
+
+TEST_F(StorageTest, AFailedWriteCallsTheSettingsIntactOnlyWhileTheyAreOnTheDisk)
+{
+    std::optional<DataFolder> otherCopy;
+    struct Case {
+        std::function<void()> damage;
+        const char* report;
+    };
+    const Case cases[] = {
+        {[this] { fs::create_symlink("/dev/full", file + ".tmp"); },
+         "No space left on device; the last saved settings are intact"},
+        {[&] {
+             fs::remove_all(folder.Path());
+             otherCopy.emplace(folder.Path());
+             std::ofstream(file) << "theirs";
+         },
+         "another running copy of the game holds the data folder"},
+        {[this] {
+             fs::remove_all(folder.Path());
+             std::ofstream(folder.Path()) << "in the way";
+         },
+         "no saved settings are left on the disk"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.report);
+        otherCopy.reset();
+        fs::remove(file);
+        SettingsFile store(folder, 1h);
+        store.Commit(Points(1));
+        store.Flush();
+        test.damage();
+
+        CaptureStderr();
+        store.Commit(Points(2));
+        store.Flush();
+        const std::string report = GetCapturedStderr();
+        EXPECT_THAT(report, HasSubstr(test.report));
+        EXPECT_EQ(report.find("intact") != std::string::npos, &test == cases);
+        if (otherCopy) {
+            EXPECT_EQ(DurableFile(file).Read(), "theirs");
+        }
+        std::error_code absent;
+        fs::remove(file + ".tmp", absent);
+    }
 }
 
 TEST_F(StorageTest, AFullDiskLeavesTheOldFileAndTheNextFlushTriesAgain)

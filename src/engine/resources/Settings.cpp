@@ -11,6 +11,7 @@ namespace {
 struct SettingsState {
     ISettingsStore* store = CurrentHost().settings;
     SettingsMap values = store ? store->Load() : SettingsMap{};
+    SettingsMap backup = store ? store->LoadBackup() : SettingsMap{};
     bool changed = false;
 };
 
@@ -23,13 +24,22 @@ void Store(std::string_view key, SettingValue value)
     settings.changed = true;
 }
 
+const SettingValue* FindIn(const SettingsMap& values, std::string_view key)
+{
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
 } // namespace
 
 const SettingValue* Find(std::string_view key)
 {
-    const SettingsMap& values = GameLocal<SettingsState>().values;
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
+    return FindIn(GameLocal<SettingsState>().values, key);
+}
+
+const SettingValue* FindInBackup(std::string_view key)
+{
+    return FindIn(GameLocal<SettingsState>().backup, key);
 }
 
 int GetInt(std::string_view key, int fallback)
@@ -52,6 +62,12 @@ void SetInt(std::string_view key, int value)
 void SetString(std::string_view key, std::string value)
 {
     Store(key, std::move(value));
+}
+
+void SpareBackup()
+{
+    if (ISettingsStore* store = GameLocal<SettingsState>().store)
+        store->SpareBackup();
 }
 
 void Commit()

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,12 +37,27 @@ std::string DataFolder::PathOf(std::string_view fileName) const
     return std::filesystem::path(_path) / fileName;
 }
 
-void DataFolder::Create() const
+bool DataFolder::IsHeld() const
+{
+    struct stat status {};
+    return _lock && ::fstat(_lock->Number(), &status) == 0 && status.st_nlink > 0;
+}
+
+bool DataFolder::Reclaim()
+{
+    const bool made = Create();
+    CheckWritable();
+    Lock();
+    return made;
+}
+
+bool DataFolder::Create() const
 {
     std::error_code error;
-    std::filesystem::create_directories(_path, error);
+    const bool made = std::filesystem::create_directories(_path, error);
     if (error)
         throw std::system_error(error, "cannot create the data folder " + _path);
+    return made;
 }
 
 void DataFolder::CheckWritable() const
@@ -50,8 +66,19 @@ void DataFolder::CheckWritable() const
         ThrowFolderError("write to", _path);
 }
 
-/// The system drops the lock when the process ends, however it ends, so a crash never leaves the folder held.
+/// A lock that was not taken is not kept, so that IsHeld stays false.
 void DataFolder::Lock()
+{
+    try {
+        TakeLock();
+    } catch (...) {
+        _lock.reset();
+        throw;
+    }
+}
+
+/// The system drops the lock when the process ends, however it ends, so a crash never leaves the folder held.
+void DataFolder::TakeLock()
 {
     const FileDescriptor& lock = _lock.emplace(PathOf(LOCK_FILE_NAME), O_RDWR | O_CREAT);
     if (!lock.IsOpen())

@@ -9,6 +9,8 @@
 namespace Platform {
 
 /// The folder that holds the player's files. While this object lives, no other copy of the game can take it.
+///
+/// Any thread may ask for paths; IsHeld and Reclaim are for one thread at a time.
 class DataFolder {
 public:
     /// Creates the folder if need be. Throws `std::runtime_error`, with one line fit for the player, when it cannot
@@ -18,9 +20,16 @@ public:
     const std::string& Path() const { return _path; }
     std::string PathOf(std::string_view fileName) const;
 
+    /// False once the folder, or the lock in it, has been removed since it was taken.
+    bool IsHeld() const;
+    /// Takes a removed folder back: makes it again and locks it. True when the folder itself had to be made. Throws
+    /// as the constructor does.
+    bool Reclaim();
+
 private:
-    void Create() const;
+    bool Create() const;
     void Lock();
+    void TakeLock();
     void CheckWritable() const;
 
     std::string _path;

@@ -109,10 +109,21 @@ std::optional<std::string> DurableFile::ReadBackup() const
 
 void DurableFile::Write(std::string_view content) const
 {
+    Replace(content, false);
+}
+
+void DurableFile::WriteKeepingBackup(std::string_view content) const
+{
+    Replace(content, true);
+}
+
+void DurableFile::Replace(std::string_view content, bool keepBackup) const
+{
     const std::string temporaryPath = _path + ".tmp";
     try {
         WriteAndSync(temporaryPath, content);
-        KeepAsBackup(_path, BackupPath());
+        if (!keepBackup)
+            KeepAsBackup(_path, BackupPath());
         RenameFile(temporaryPath, _path);
     } catch (const std::system_error&) {
         ::unlink(temporaryPath.c_str());

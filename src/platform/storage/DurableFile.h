@@ -23,12 +23,16 @@ public:
 
     /// Returns once the content is on the disk. The file's folder must exist.
     void Write(std::string_view content) const;
+    /// The same, but the backup stays as it is and the present content is dropped: for when that is damaged.
+    void WriteKeepingBackup(std::string_view content) const;
 
     /// Moves a damaged file to an unused name beside it, so that it never becomes the backup, and returns that path.
     std::string SetAside() const;
     std::string SetBackupAside() const;
 
 private:
+    void Replace(std::string_view content, bool keepBackup) const;
+
     std::string _path;
 };
 

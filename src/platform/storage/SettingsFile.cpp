@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace Platform {
@@ -15,8 +17,8 @@ namespace Platform {
 using Engine::SettingsMap;
 using Engine::Log::Report;
 
-SettingsFile::SettingsFile(const DataFolder& folder, std::chrono::milliseconds retryDelay)
-    : _file(folder.PathOf(FILE_NAME)), _retryDelay(retryDelay)
+SettingsFile::SettingsFile(DataFolder& folder, std::chrono::milliseconds retryDelay)
+    : _folder(folder), _file(folder.PathOf(FILE_NAME)), _retryDelay(retryDelay)
 {
     ReadFromDisk();
     _writer = std::thread(&SettingsFile::RunWriter, this);
@@ -42,6 +44,18 @@ SettingsMap SettingsFile::Load()
     return _settings;
 }
 
+SettingsMap SettingsFile::LoadBackup()
+{
+    const std::lock_guard lock(_mutex);
+    return _backup;
+}
+
+void SettingsFile::SpareBackup()
+{
+    const std::lock_guard lock(_mutex);
+    _spareBackup = true;
+}
+
 void SettingsFile::Commit(SettingsMap settings)
 {
     const std::lock_guard lock(_mutex);
@@ -65,6 +79,7 @@ void SettingsFile::ReadFromDisk()
     const std::optional<std::string> text = _file.Read();
     if (std::optional<SettingsMap> settings = text ? SettingsText::Parse(*text) : std::nullopt) {
         _settings = std::move(*settings);
+        _backup = ReadBackup();
         return;
     }
 
@@ -74,6 +89,17 @@ void SettingsFile::ReadFromDisk()
     else if (text)
         Report(fmt::format("the settings file {} {}; there is no good backup, so the game starts afresh", _file.Path(),
                            fault));
+}
+
+/// A backup that cannot be read is no reason to refuse a good file.
+SettingsMap SettingsFile::ReadBackup() const
+{
+    try {
+        const std::optional<std::string> text = _file.ReadBackup();
+        return text ? SettingsText::Parse(*text).value_or(SettingsMap{}) : SettingsMap{};
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 bool SettingsFile::RestoreBackup()
@@ -87,6 +113,7 @@ bool SettingsFile::RestoreBackup()
         Report("the settings backup is damaged and has been set aside as " + _file.SetBackupAside());
         return false;
     }
+    _backup = *settings;
     Commit(std::move(*settings));
     return true;
 }
@@ -106,29 +133,53 @@ void SettingsFile::RunWriter()
         const std::uint64_t request = _requested;
         const SettingsMap settings = _settings;
         const bool lastWriteFailed = _failing;
+        const bool spareBackup = std::exchange(_spareBackup, false);
         lock.unlock();
-        const bool written = TryWrite(settings, lastWriteFailed);
+        const bool written = TryWrite(settings, lastWriteFailed, spareBackup);
         lock.lock();
 
         _attempted = request;
         _failing = !written;
+        _spareBackup = _spareBackup || (spareBackup && !written);
         _changed.notify_all();
     }
 }
 
 /// Only the start and the end of a spell of failures are reported.
-bool SettingsFile::TryWrite(const SettingsMap& settings, bool lastWriteFailed) const
+bool SettingsFile::TryWrite(const SettingsMap& settings, bool lastWriteFailed, bool spareBackup)
 {
     try {
-        _file.Write(SettingsText::Write(settings));
+        ReclaimFolder();
+        const std::string text = SettingsText::Write(settings);
+        if (spareBackup)
+            _file.WriteKeepingBackup(text);
+        else
+            _file.Write(text);
     } catch (const std::exception& error) {
         if (!lastWriteFailed)
-            Report(fmt::format("{}; the last saved settings are intact, and saving will be tried again", error.what()));
+            Report(fmt::format("{}; {}, and saving will be tried again", error.what(), WhatIsOnDisk()));
         return false;
     }
     if (lastWriteFailed)
         Report("the settings have been saved after all");
     return true;
+}
+
+/// Whatever removed the folder, the settings that the game holds are not lost with it.
+void SettingsFile::ReclaimFolder()
+{
+    if (!_folder.IsHeld() && _folder.Reclaim())
+        Report(fmt::format("the data folder {} was removed while the game ran, so it has been made again",
+                           _folder.Path()));
+}
+
+/// Only a file in a folder that is still held is the one that this game saved last.
+std::string_view SettingsFile::WhatIsOnDisk() const
+{
+    std::error_code error;
+    if (_folder.IsHeld() && std::filesystem::exists(_file.Path(), error))
+        return "the last saved settings are intact";
+    return "no saved settings are left on the disk";
 }
 
 } // namespace Platform

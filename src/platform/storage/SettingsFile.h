@@ -21,30 +21,39 @@ class SettingsFile final : public Engine::ISettingsStore {
 public:
     static constexpr std::string_view FILE_NAME = "settings.json";
 
-    /// Reads the file. A damaged one is set aside and its backup used, with a line on stderr. Throws
-    /// `std::runtime_error` when the file is there but cannot be opened.
-    explicit SettingsFile(const DataFolder& folder, std::chrono::milliseconds retryDelay = std::chrono::seconds(2));
+    /// Reads the file and its backup. A damaged file is set aside and its backup used, with a line on stderr. Throws
+    /// `std::runtime_error` when the file is there but cannot be opened. A folder removed while the game runs is made
+    /// again by the next commit.
+    explicit SettingsFile(DataFolder& folder, std::chrono::milliseconds retryDelay = std::chrono::seconds(2));
 
     /// Finishes the last commit.
     ~SettingsFile() override;
 
     Engine::SettingsMap Load() override;
+    Engine::SettingsMap LoadBackup() override;
+    void SpareBackup() override;
     void Commit(Engine::SettingsMap settings) override;
     void Flush() override;
 
 private:
     void ReadFromDisk();
+    Engine::SettingsMap ReadBackup() const;
     bool RestoreBackup();
 
     void RunWriter();
-    bool TryWrite(const Engine::SettingsMap& settings, bool lastWriteFailed) const;
+    bool TryWrite(const Engine::SettingsMap& settings, bool lastWriteFailed, bool spareBackup);
+    void ReclaimFolder();
+    std::string_view WhatIsOnDisk() const;
 
+    DataFolder& _folder; ///< Used by the writer only, once it runs.
     const DurableFile _file;
     const std::chrono::milliseconds _retryDelay;
 
     std::mutex _mutex; ///< Guards everything below.
     std::condition_variable _changed;
     Engine::SettingsMap _settings;
+    Engine::SettingsMap _backup;
+    bool _spareBackup = false;
     std::uint64_t _requested = 0; ///< Counts the requests to write.
     std::uint64_t _attempted = 0; ///< The last of them that the writer has tried.
     bool _failing = false;
