@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -231,6 +235,94 @@ TEST_F(SaveTest, UnreadableTextIsKeptAsideAndANewGameStarts)
         EXPECT_THAT(StderrOf([text] { LaunchWith(text); }), HasSubstr("KorvaniSave_Unreadable"));
         EXPECT_THAT(Settings::Find("KorvaniSave_Unreadable"), testing::Pointee(SettingValue(text)));
         EXPECT_EQ(Saved(), fresh);
+    }
+}
+
+/// Settings as a launch finds them: the file's, and the backup's from one commit before.
+struct SettingsOnDisk : ISettingsStore {
+    SettingsMap file;
+    SettingsMap backup;
+    bool backupSpared = false;
+    std::vector<SettingsMap> commits;
+
+    SettingsMap Load() override { return file; }
+    SettingsMap LoadBackup() override { return backup; }
+    void SpareBackup() override { backupSpared = true; }
+    void Commit(SettingsMap settings) override { commits.push_back(std::move(settings)); }
+    void Flush() override {}
+};
+
+class SaveBackupTest : public SaveTest {
+protected:
+    ~SaveBackupTest() override { runtime.reset(); }
+
+    /// Launches on a file and a backup that hold these records, and runs the first frame. Returns stderr.
+    std::string LaunchOn(const SettingValue& inFile, const std::optional<SettingValue>& inBackup)
+    {
+        disk.file = {{"KorvaniSave", inFile}};
+        disk.backup.clear();
+        if (inBackup)
+            disk.backup.emplace("KorvaniSave", *inBackup);
+        disk.backupSpared = false;
+        disk.commits.clear();
+        host.settings = &disk;
+        Restart();
+        return StderrOf([this] {
+            StartFoundation();
+            Step();
+        });
+    }
+
+    SettingsOnDisk disk;
+};
+
+TEST_F(SaveBackupTest, AnUnreadableRecordGivesWayToTheBackupsWhichIsStoredAtOnce)
+{
+    const std::string backup = R"({"AccumScore":1234,"AttackSpeedLevel":80})";
+    const std::string damaged = R"({"AccumScore":12a4,"AttackSpeedLevel":80})";
+    struct Case {
+        SettingValue file;
+        std::optional<SettingValue> backup;
+        std::int64_t points;
+        const char* report;
+    };
+    const Case cases[] = {
+        {damaged, backup, 1234, "so the one in the settings backup is played"},
+        {5, backup, 1234, "(it is a number, not text), so the one in the settings backup is played"},
+        {R"({"AccumScore":9})", backup, 9, nullptr},
+        {damaged, R"({"AccumScore":"1234"})", 0, "nor can the one in the settings backup (expected"},
+        {damaged, 7, 0, "nor can the one in the settings backup (it is a number, not text)"},
+        {5, std::nullopt, 0, "and the settings backup has none; a new game starts"},
+    };
+    SaveData fresh;
+    fresh.Init();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.file));
+        const std::string report = LaunchOn(test.file, test.backup);
+        EXPECT_EQ(Saved().AccumScore, test.points);
+        if (!test.report) {
+            EXPECT_EQ(report, "");
+            EXPECT_FALSE(disk.backupSpared);
+            EXPECT_EQ(Settings::Find("KorvaniSave_Unreadable"), nullptr);
+            continue;
+        }
+
+        EXPECT_THAT(report, HasSubstr(test.report));
+        EXPECT_THAT(report, HasSubstr("kept in the setting \"KorvaniSave_Unreadable\""));
+        EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+        const std::string* text = std::get_if<std::string>(&test.file);
+        ASSERT_EQ(disk.commits.size(), 1U);
+        const SettingsMap& commit = disk.commits.front();
+        EXPECT_EQ(commit.at("KorvaniSave_Unreadable"), SettingValue(text ? *text : "5"));
+        const bool rescued = test.points != 0;
+        EXPECT_EQ(disk.backupSpared, rescued);
+        if (rescued) {
+            EXPECT_EQ(Saved().AttackSpeedLevel, 50);
+            EXPECT_EQ(SaveDataJson::Read(std::get<std::string>(commit.at("KorvaniSave"))), Saved());
+        } else {
+            EXPECT_EQ(Saved(), fresh);
+            EXPECT_EQ(commit.at("KorvaniSave"), test.file);
+        }
     }
 }
 

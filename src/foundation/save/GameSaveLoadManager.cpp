@@ -12,31 +12,73 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <variant>
 
 using Generic::Extension::SafeInvoke;
 
+namespace {
+
+/// Throws `SaveDataJson::FormatError` when the setting is absent or holds no record.
+SaveData ReadRecord(const SettingValue* stored)
+{
+    const std::string* text = std::get_if<std::string>(stored);
+    if (!text)
+        throw SaveDataJson::FormatError(stored ? "it is a number, not text" : "there is none");
+    return SaveDataJson::Read(*text);
+}
+
+std::string TextOf(const SettingValue& value)
+{
+    const std::string* text = std::get_if<std::string>(&value);
+    return text ? *text : std::to_string(std::get<int>(value));
+}
+
+} // namespace
+
 void GameSaveLoadManager::Init()
 {
-    const SettingValue* stored = Settings::Find(SAVE_KEY);
-    const std::string* text = std::get_if<std::string>(stored);
     SavedData = {};
-    if (!text) {
+    const SettingValue* stored = Settings::Find(SAVE_KEY);
+    if (!stored) {
         SavedData.Init();
         return;
     }
 
     try {
-        SavedData = SaveDataJson::Read(*text);
+        SavedData = ReadRecord(stored);
         if (SavedData.Validate())
             Save();
     } catch (const SaveDataJson::FormatError& error) {
-        Settings::SetString(UNREADABLE_SAVE_KEY, *text);
-        Log::Report(fmt::format(
-            "the saved game cannot be read ({}); a new game starts, and the old text is kept in the setting \"{}\"",
-            error.what(), UNREADABLE_SAVE_KEY));
-        SavedData.Init();
+        Settings::SetString(UNREADABLE_SAVE_KEY, TextOf(*stored));
+        LoadBackupRecord(error.what());
     }
+}
+
+/// The backup's record is stored at once, and the backup kept beside it, so that it is on the disk twice.
+void GameSaveLoadManager::LoadBackupRecord(std::string_view fault)
+{
+    const SettingValue* backup = Settings::FindInBackup(SAVE_KEY);
+    try {
+        SavedData = ReadRecord(backup);
+    } catch (const SaveDataJson::FormatError& backupError) {
+        const std::string backupFault =
+            backup ? fmt::format("nor can the one in the settings backup ({})", backupError.what())
+                   : "and the settings backup has none";
+        Log::Report(fmt::format("the saved game cannot be read ({}), {}; a new game starts, and the unreadable text "
+                                "is kept in the setting \"{}\"",
+                                fault, backupFault, UNREADABLE_SAVE_KEY));
+        SavedData.Init();
+        return;
+    }
+
+    Log::Report(
+        fmt::format("the saved game cannot be read ({}), so the one in the settings backup is played; the unreadable "
+                    "text is kept in the setting \"{}\"",
+                    fault, UNREADABLE_SAVE_KEY));
+    SavedData.Validate();
+    Settings::SpareBackup();
+    Save();
 }
 
 void GameSaveLoadManager::Save() const

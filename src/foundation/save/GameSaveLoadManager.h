@@ -15,12 +15,13 @@ class GameSaveLoadManager : public Generic::Singleton<GameSaveLoadManager> {
 public:
     static constexpr std::string_view SAVE_KEY = "KorvaniSave";
 
-    /// Where stored text that does not read as a record is kept, so that it can still be rescued by hand.
+    /// Where a stored value that does not read as a record is kept as text, so that it can still be rescued by hand.
     static constexpr std::string_view UNREADABLE_SAVE_KEY = "KorvaniSave_Unreadable";
 
     SaveData SavedData;
 
-    /// Loads the record or starts a new one, which the first change stores. Needs the tables.
+    /// Loads the record, or the backup's when the record does not read, or starts a new one, which the first change
+    /// stores. Needs the tables.
     void Init();
     void Save() const;
     void UpdateSaveDataInRegist() const { Save(); }
@@ -81,5 +82,6 @@ public:
     void ApplyGameStart(EGameMode gameMode);
 
 private:
+    void LoadBackupRecord(std::string_view fault);
     int ExtraEntryNumberOn(std::int64_t day) const;
 };
