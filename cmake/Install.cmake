@@ -1,8 +1,9 @@
 # The game finds its assets at ../share/korvani from its own folder, so an installation can be moved as a whole.
+# It lives in games/, where Debian's section "games" puts a game's program.
 set(app_id com.example.Korvani)
 configure_file(packaging/${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
 
-install(TARGETS korvani DESTINATION bin)
+install(TARGETS korvani DESTINATION games)
 install(DIRECTORY assets/ DESTINATION share/korvani)
 install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
 install(FILES assets/Icon/korvani.svg DESTINATION share/icons/hicolor/scalable/apps)
