@@ -64,6 +64,7 @@ void AddHudNumber(SceneObject& anchor, const TextStyle& style, int layer)
     RaiseToHud(anchor.Add<TextMesh>(style, HUD_UNIT, "0"), layer);
 }
 
+/// It stays within RunView::SCORE_BAND, even at the end of a bump for a hit.
 void AddScoreText(Camera& camera)
 {
     SceneObject& score = AddHudAnchor(camera, CameraHandler::SCORE_TEXT, 0, 74);

@@ -9,6 +9,9 @@ namespace Content::RunView {
 inline constexpr float PITCH = 50;
 inline constexpr float FIELD_OF_VIEW = 21;
 
+/// Canvas units at the top of the screen that the score display takes; the rows' numbers show only below it.
+inline constexpr float SCORE_BAND = 116;
+
 /// The rotation of a flat thing that faces the camera squarely.
 inline const Quat FACING = AngleAxis(PITCH, RIGHT);
 

@@ -27,8 +27,14 @@ public:
     bool faceCamera = false;
     /// Fades away in the fog, as the block that it is written on does.
     bool fogged = false;
+    /// Canvas units across the top of the screen that it keeps out of, for what is shown there: it is hidden while
+    /// its capitals reach into them, and fades in over the next CLEARING_UNITS.
+    float clearOfTop = 0;
+    static constexpr float CLEARING_UNITS = 40;
 
 private:
+    float ClearnessBelowTop(const CameraView& view, const Mat4& pose);
+
     TextBlock _block;
     float _unitSize;
 };

@@ -1,6 +1,7 @@
 #include "content/run/rows/Block.h"
 
 #include "content/models/Model.h"
+#include "content/run/RunView.h"
 #include "content/ui/Theme.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
@@ -56,6 +57,7 @@ void AddBlockNumber(SceneObject& block)
         top.AddChild("Number").SetLocalScale(BlockLook::originFontSize).Add<TextMesh>(BlockNumberStyle(), UNIT);
     number.Block().SetBox({72, 70});
     number.fogged = true;
+    number.clearOfTop = RunView::SCORE_BAND;
     number.order = 1;
 }
 
