@@ -176,7 +176,7 @@ void Tour::ShowOtherTexts()
     LaunchToLobby([](SaveData& save) { save.AccumScore = GameFactor::MaxNum; });
     Tap(UNIT_SHOP);
     for (int character = 1; character < static_cast<int>(ECharacter::None); ++character) {
-        Stop("shop");
+        Stop(fmt::format("shop-{}", NameOf(static_cast<ECharacter>(character))));
         Tap("#MainUI/Panel_Weapon/Button_Right");
     }
     Back();
@@ -184,11 +184,13 @@ void Tour::ShowOtherTexts()
                             "ui_Unlock_NewCharacter_Popup", "UI_TEXT_DRAGON_GET", "UI_TEXT_DRAGON_TOUCHINFO",
                             "Cloud_Save_OK", "Cloud_Save_Fail", "Cloud_Load_OK", "Cloud_Load_Fail"}) {
         PopupController::Instance().Tell(key);
+        _driver->Wait(SETTLING_SECONDS);
         Stop(key);
     }
     for (const char* key :
          {"Ask_Cloud_Save", "Ask_Cloud_Load", "Game_PopUpText_LoginFailReDo", "Game_PopUpText_RecommandLoginWarning"}) {
         PopupController::Instance().Ask(key, {});
+        _driver->Wait(SETTLING_SECONDS);
         Stop(key);
     }
 }
