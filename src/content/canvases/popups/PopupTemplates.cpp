@@ -18,8 +18,9 @@ constexpr int PAYOUT_COINS = 9;
 constexpr float PAYOUT_SECONDS = 0.7F;
 
 /// The sheet of the two popups that hand something over.
-const Placement PRIZE_WINDOW = Centre(0, 10, 464, 490);
-const Placement PRIZE_DESCRIPTION = Bottom(0, 160, 400, 92);
+constexpr float PRIZE_TEXT_WIDTH = DIALOG_WIDTH - 2 * DIALOG_MARGIN;
+const Placement PRIZE_WINDOW = Centre(0, 10, DIALOG_WIDTH, 490);
+const Placement PRIZE_DESCRIPTION = Bottom(0, 160, PRIZE_TEXT_WIDTH, 92);
 
 void AddConfirmButton(SceneObject& panel)
 {
@@ -37,7 +38,7 @@ Element TitledDialogPanel(SceneObject& root, Color ribbon)
 /// A prize in a sunburst; the amount belongs at the foot of the showcase.
 Element AddShowcase(SceneObject& panel, std::string_view prize)
 {
-    const Element showcase = Showcase(panel, "Showcase", Top(0, 166, 408, 220), Theme::VIOLET, {0, 26});
+    const Element showcase = Showcase(panel, "Showcase", Top(0, 166, DIALOG_WIDTH - 56, 220), Theme::VIOLET, {0, 26});
     Icon(showcase, "Prize", Centre(0, 26, 124, 124), prize).Bob(4);
     return showcase;
 }
@@ -107,7 +108,7 @@ void BuildLinkRewardPopup(SceneObject& root)
     const Element panel = Panel(Group(PopupRoot(root), "RewardPopup", PRIZE_WINDOW), "Panel", Stretch());
     AddShowcase(panel, "gift");
     const Element heading = Ribbon(panel, "Bg", Top(0, 8, 420, 72), Theme::ORANGE);
-    Label(heading, "Text_1", Centre(0, -322, 400, 92), Theme::Body(25));
+    Label(heading, "Text_1", Centre(0, -322, PRIZE_TEXT_WIDTH, 92), Theme::Body(25));
     Label(root, "Text_Reward", Centre(0, 17, 360, 64), Theme::Gold(42));
     const Element button = PrimaryButton(root, "Button_OK_And", Centre(0, -167, 240, 72)).Caption();
     button.Sound(Theme::BUY_SOUND).BackKey();
