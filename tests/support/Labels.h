@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/GameLocal.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/ui/LayoutBox.h"
 #include "engine/ui/Text.h"
 #include "foundation/Prelude.h"
 
@@ -18,4 +21,27 @@ inline void ExpectLabelsToFit(SceneObject& root)
 {
     for (Text* label : root.FindAllInChildren<Text>(ESearch::IncludeInactive))
         EXPECT_EQ(DrawingFaultOf(*label), "") << label->Object().Path() << ": " << label->GetText();
+}
+
+/// What a label's letters and their outlines cover, in canvas units.
+inline Rect InkOnCanvas(const Text& label)
+{
+    const LayoutBox box = LayoutBox::OnCanvas(label.Object());
+    TextBlock block;
+    block.SetStyle(label.Style());
+    block.SetBox(box.size);
+    block.SetText(label.GetText());
+    const TextLayout& layout = block.Layout();
+    const TextStyle& style = label.Style();
+    const GlyphPen pen = GlyphCache::PenFor(layout.size, style.outlineWidth / style.size, style.dropDepth / style.size);
+
+    Rect ink{Vec2(UNLIMITED), Vec2(-UNLIMITED)};
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Rect area = GameLocal<GlyphCache>().Get(glyph.id, pen).area;
+        for (const Vec2 corner : {area.min, area.max}) {
+            const Vec2 point = box.Project(glyph.position + corner * layout.size);
+            ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
+        }
+    }
+    return ink;
 }

@@ -71,7 +71,7 @@ ZeltoTerms& BuildTermsScreen(SceneObject& canvas)
 {
     const Element screen = Cover(canvas, "TermsScreen", Theme::SKY).Hidden().FadeIn();
     SkyBackdrop(screen);
-    Picture(screen, "Logo", Centre(0, 315, 400, 150), "UI/Logo/title").Bob();
+    Logo(screen, Centre(0, 315, 400, 150)).Bob();
     const Element sheet = Panel(screen, "Panel", Centre(0, -80, 484, 530)).PopIn(0.1F);
 
     ZeltoTerms::Wiring wiring{.serviceLinkUrl = ServiceConfig::Instance().termsOfService,

@@ -32,6 +32,18 @@ const std::array SHOWCASE_SPARKLES{
     ShowcaseSparkle{{-0.4F, 0.24F}, 26, 0.25F}, ShowcaseSparkle{{-0.44F, -0.26F}, 15, -0.3F},
     ShowcaseSparkle{{0.42F, 0.28F}, 17, -0.3F}, ShowcaseSparkle{{0.41F, -0.22F}, 24, 0.25F}};
 
+struct LogoSparkle {
+    /// In shares of the logo's width and height, from its middle.
+    Vec2 place;
+    /// In shares of the logo's width.
+    float side;
+    std::string_view sprite;
+};
+
+const std::array LOGO_SPARKLES{LogoSparkle{{-0.345F, 0.413F}, 0.057F, "UI/Logo/sparkle"},
+                               LogoSparkle{{0.44F, 0.38F}, 0.08F, "UI/Logo/sparkle_gold"},
+                               LogoSparkle{{-0.44F, -0.42F}, 0.063F, "UI/Logo/sparkle"}};
+
 const Sprite* RequiredSprite(std::string_view path)
 {
     const auto* sprite = Resources::Load<Sprite>(path);
@@ -158,6 +170,18 @@ Element Picture(SceneObject& parent, std::string name, const Placement& placemen
     const Element picture = Group(parent, std::move(name), placement);
     picture->Add<Image>(sprite.empty() ? nullptr : RequiredSprite(sprite)).SetKeepAspect(true);
     return picture.TakesInput(false);
+}
+
+Element Logo(SceneObject& parent, const Placement& placement)
+{
+    const Element logo = Picture(parent, "Logo", OrSized(placement, {464, 174}), "UI/Logo/title");
+    const Vec2 size = logo.Get<RectTransform>().Size();
+    for (const LogoSparkle& sparkle : LOGO_SPARKLES) {
+        const Vec2 centre = sparkle.place * size;
+        const float side = sparkle.side * size.x;
+        Picture(logo, "Sparkle", Centre(centre.x, centre.y, side, side), sparkle.sprite);
+    }
+    return logo;
 }
 
 /// The picture is as high as the tallest screen. A shorter one loses mostly sky.

@@ -41,6 +41,9 @@ Element Ribbon(SceneObject& parent, std::string name, const Placement& placement
 
 /// A sprite by its resource path, fitted into the rectangle; an empty path leaves the sprite to the code.
 Element Picture(SceneObject& parent, std::string name, const Placement& placement, std::string_view sprite);
+/// "Logo": the game's title with its sparkles. None lies under the middle of its lower edge, where a screen may write
+/// the title in the player's script (464 x 174).
+Element Logo(SceneObject& parent, const Placement& placement);
 /// "Backdrop": the sky and meadow behind the screens that come before the game.
 Element SkyBackdrop(SceneObject& screen);
 /// A picture from "UI/Icon" (48 x 48).

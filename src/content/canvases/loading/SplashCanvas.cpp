@@ -41,7 +41,7 @@ Element AddLoadingScreen(SceneObject& canvas)
     const Element screen = Cover(canvas, "LoadingImage", Theme::CLEAR).Hidden();
     SkyBackdrop(screen);
     Rays(screen, Centre(0, 220, 520, 520), Theme::WHITE.WithAlpha(0.55F));
-    Picture(screen, "Logo", Centre(0, 220, 464, 174), "UI/Logo/title").Bob();
+    Logo(screen, Centre(0, 220, 464, 174)).Bob();
     Panel(screen, "Tip", Centre(0, -10, 452, 200));
     Icon(screen, "TipIcon", Centre(-210, 80, 64, 64), "star").Tilt(14);
     Label(screen, "Text", Centre(0, 24, 384, 100), Theme::Body(25));

@@ -13,7 +13,7 @@ constexpr std::string_view LOGO_SPELLING = "Korvani";
 void AddTitle(SceneObject& top)
 {
     const Element title = Group(top, "TitleMain");
-    Picture(title, "Logo", Top(0, 152, 296, 111), "UI/Logo/title").Bob(3);
+    Logo(title, Top(0, 152, 296, 111)).Bob(3);
     CrossPromotion(title, TopLeft(66, 166));
 
     // The title in the player's own script; in ours it would only repeat the logo.
