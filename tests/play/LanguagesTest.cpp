@@ -1,4 +1,3 @@
-#include "engine/ui/LayoutBox.h"
 #include "screens/popups/PopupBase.h"
 #include "support/Labels.h"
 #include "tour/Tour.h"
@@ -17,12 +16,8 @@ bool HasNoSpacesBetweenWords(std::string_view language)
 
 std::size_t LaidOutLines(const Text& label)
 {
-    TextBlock block;
-    block.SetStyle(label.Style());
-    block.SetBox(LayoutBox::OnCanvas(label.Object()).size);
-    block.SetText(label.GetText());
     std::set<float> baselines;
-    for (const PlacedGlyph& glyph : block.Layout().glyphs)
+    for (const PlacedGlyph& glyph : LayoutOf(label).glyphs)
         baselines.insert(glyph.baseline);
     return baselines.size();
 }

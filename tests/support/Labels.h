@@ -23,15 +23,21 @@ inline void ExpectLabelsToFit(SceneObject& root)
         EXPECT_EQ(DrawingFaultOf(*label), "") << label->Object().Path() << ": " << label->GetText();
 }
 
+/// The label's text set in its rectangle as it is drawn, in canvas units from the rectangle's centre.
+inline TextLayout LayoutOf(const Text& label)
+{
+    TextBlock block;
+    block.SetStyle(label.Style());
+    block.SetBox(LayoutBox::OnCanvas(label.Object()).size);
+    block.SetText(label.GetText());
+    return block.Layout();
+}
+
 /// What a label's letters and their outlines cover, in canvas units.
 inline Rect InkOnCanvas(const Text& label)
 {
     const LayoutBox box = LayoutBox::OnCanvas(label.Object());
-    TextBlock block;
-    block.SetStyle(label.Style());
-    block.SetBox(box.size);
-    block.SetText(label.GetText());
-    const TextLayout& layout = block.Layout();
+    const TextLayout layout = LayoutOf(label);
     const TextStyle& style = label.Style();
     const GlyphPen pen = GlyphCache::PenFor(layout.size, style.outlineWidth / style.size, style.dropDepth / style.size);
 
