@@ -88,6 +88,40 @@ TEST_F(DragonScreenTest, ARollCannotBeLeftAndQuittingOverItCostsTheFruitAndGains
     EXPECT_FALSE(ButtonNamed("Button_LevelUp").IsInteractable());
 }
 
+TEST_F(DragonScreenTest, ADragonWithEveryStatAtItsMaximumIsNoLongerRolledFor)
+{
+    constexpr int FRUIT_FOR_ROLLS = 30;
+    constexpr std::array STATS{EDragonStatus::Speed, EDragonStatus::Power, EDragonStatus::Critical};
+    PlayWithEmber({1, 1, 1}, [&STATS](SaveData& save) {
+        save.DragonFruitCount = FRUIT_FOR_ROLLS * Tuning().FruitCost_DragonLevelUp;
+        for (const EDragonStatus stat : STATS)
+            save.GetDraonData(EMBER)->AddStatus(stat, DataTableExtension::GetMaxLevel(stat) - 2);
+    });
+    Levels max{};
+    std::ranges::transform(STATS, max.begin(), DataTableExtension::GetMaxLevel);
+    OpenDragonScreen();
+    int rolls = 0;
+    for (; ButtonNamed("Button_LevelUp").IsInteractable() && rolls < FRUIT_FOR_ROLLS; ++rolls) {
+        EXPECT_NE(Record(EMBER).status, max);
+        Press("Button_LevelUp");
+        WaitForRoll();
+        Press("Button_Confirm");
+    }
+    ASSERT_EQ(Record(EMBER).status, max);
+    const int fruit = (FRUIT_FOR_ROLLS - rolls) * Tuning().FruitCost_DragonLevelUp;
+    EXPECT_EQ(Saved().DragonFruitCount, fruit);
+
+    Press("Button_LevelUp");
+    EXPECT_EQ(Saved().DragonFruitCount, fruit);
+    EXPECT_TRUE(Offers("Button_Back"));
+    EXPECT_FALSE(Offers("Button_Confirm"));
+
+    Press("Button_Next");
+    Press("Button_Prev");
+    EXPECT_TRUE(Offers("Button_LevelUp"));
+    EXPECT_FALSE(ButtonNamed("Button_LevelUp").IsInteractable());
+}
+
 TEST_F(DragonScreenTest, RerollsRunOutAndAStatStopsAtItsMaximum)
 {
     options.platform = ERuntimePlatform::Desktop;

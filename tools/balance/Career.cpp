@@ -4,7 +4,6 @@
 #include "dragons/screen/DragonInfoUI.h"
 #include "foundation/GameFactor.h"
 #include "foundation/save/GameSaveLoadManager.h"
-#include "foundation/tables/DataTableExtension.h"
 
 #include <fmt/format.h>
 
@@ -22,9 +21,7 @@ constexpr std::array DRAGON_STATS{EDragonStatus::Speed, EDragonStatus::Power, ED
 
 bool CanLevelUp(const DragonData& dragon)
 {
-    return dragon.unlock && std::ranges::any_of(DRAGON_STATS, [&dragon](EDragonStatus stat) {
-               return dragon.GetStatus(stat) < DataTableExtension::GetMaxLevel(stat);
-           });
+    return dragon.unlock && !dragon.IsEveryStatMax();
 }
 
 class Career {

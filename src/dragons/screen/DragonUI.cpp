@@ -121,15 +121,27 @@ void DragonUI::SetButtonUIVisible(EStatus status) const
     _parts.retryButton->Object().SetActive(status == EStatus::ConfirmRolling);
     _parts.confirmButton->Object().SetActive(status == EStatus::ConfirmRolling || status == EStatus::None);
     _parts.levelUpButton->Object().SetActive(isBrowsing && IsEntryOwned());
-    _parts.levelUpButton->SetInteractable(GameSaveLoadManager::Instance().SavedData.DragonFruitCount >=
-                                          LevelUpFruitCost());
+    _parts.levelUpButton->SetInteractable(CanLevelUp());
     RefreshPointButton();
+}
+
+const DragonProperty* DragonUI::EntryProperty() const
+{
+    return _currentDragonUIData ? _currentDragonUIData->Property() : nullptr;
 }
 
 bool DragonUI::IsEntryOwned() const
 {
-    const DragonProperty* property = _currentDragonUIData ? _currentDragonUIData->Property() : nullptr;
+    const DragonProperty* property = EntryProperty();
     return property && property->IsOnwed();
+}
+
+/// A dragon whose every stat is at its maximum is not rolled for: the roll would take the fruit and gain nothing.
+bool DragonUI::CanLevelUp() const
+{
+    const DragonProperty* property = EntryProperty();
+    const bool canGain = !property || !property->Data().IsEveryStatMax();
+    return canGain && GameSaveLoadManager::Instance().SavedData.DragonFruitCount >= LevelUpFruitCost();
 }
 
 void DragonUI::RefreshPointButton() const

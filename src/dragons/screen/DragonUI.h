@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 
 class DragonInfoUI;
+struct DragonProperty;
 class IDragonUIData;
 
 /// The dragon screen's buttons: browsing, buying a dragon, and a level-up from its payment through its re-rolls to the
@@ -54,7 +55,9 @@ public:
 
 private:
     void SetCurrentDragonUIData(IDragonUIData* dragonUIData);
+    const DragonProperty* EntryProperty() const;
     bool IsEntryOwned() const;
+    bool CanLevelUp() const;
     void RefreshPointButton() const;
     void RefreshRetryView() const;
 

@@ -50,6 +50,15 @@ int DragonData::GetLevel() const
     return std::accumulate(status.begin(), status.end(), 0);
 }
 
+bool DragonData::IsEveryStatMax() const
+{
+    for (std::size_t stat = 0; stat < status.size(); ++stat) {
+        if (status[stat] < DataTableExtension::GetMaxLevel(static_cast<EDragonStatus>(stat)))
+            return false;
+    }
+    return true;
+}
+
 std::chrono::duration<double> DragonData::GetElapsedTimeFromInitData() const
 {
     return Ticks(DateTimeManager::NowTicks() - dataInitTicks);

@@ -26,6 +26,8 @@ struct DragonData {
 
     /// The sum of the three stat levels.
     int GetLevel() const;
+    /// Every stat stands at its table's maximum, so that a level-up could gain nothing.
+    bool IsEveryStatMax() const;
 
     std::chrono::duration<double> GetElapsedTimeFromInitData() const;
 
