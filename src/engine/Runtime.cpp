@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameLocal.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,8 +20,10 @@ Runtime::Runtime(Host host) : _host(CurrentHost())
 
 Runtime::~Runtime()
 {
-    if (!_inFrame)
+    if (!_inFrame) {
+        Application::RunOnQuitting();
         Settings::Flush();
+    }
     SceneGraph::Current().Clear();
     ReleaseGameLocals();
 }

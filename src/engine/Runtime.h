@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// One running game; there is one at a time. Destroying it stores the settings and releases the scene, every singleton
-/// and every table, so that another can start.
+/// One running game; there is one at a time. Destroying it lets the game settle what it must on quitting, stores the
+/// settings and releases the scene, every singleton and every table, so that another can start.
 class Runtime : Pinned {
 public:
     explicit Runtime(Host host);

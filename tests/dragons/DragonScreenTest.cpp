@@ -72,20 +72,33 @@ TEST_F(DragonScreenTest, ABoughtDragonIsPaidOnceAndKeptThoughTheGameClosesUnderI
     EXPECT_EQ(Points(), pointsLeft);
 }
 
-TEST_F(DragonScreenTest, ARollCannotBeLeftAndQuittingOverItCostsTheFruitAndGainsNothing)
+TEST_F(DragonScreenTest, ARollCannotBeLeftAndClosingTheGameOverItKeepsTheGainsThatWerePaidFor)
 {
-    PlayWithEmber();
-    RollALevelUp();
-    driver->Back();
-    for (const char* button : {"Button_Back", "Button_Prev", "Button_Next", "Button_LevelUp"})
-        EXPECT_FALSE(Offers(button)) << button;
-    EXPECT_TRUE(Offers("Button_Confirm"));
+    for (const bool isShown : {true, false}) {
+        SCOPED_TRACE(isShown ? "closed under the gains" : "closed while the rows roll");
+        PlayWithEmber();
+        OpenDragonScreen();
+        Press("Button_LevelUp");
+        if (isShown) {
+            WaitForRoll();
+            driver->Back();
+            for (const char* button : {"Button_Back", "Button_Prev", "Button_Next", "Button_LevelUp"})
+                EXPECT_FALSE(Offers(button)) << button;
+        }
+        ASSERT_EQ(Offers("Button_Confirm"), isShown);
+        const Levels gains = isShown ? ShownGains() : Levels{};
 
-    Play();
-    EXPECT_EQ(Saved().DragonFruitCount, 0);
-    EXPECT_EQ(Record(EMBER).GetLevel(), 3);
-    OpenDragonScreen();
-    EXPECT_FALSE(ButtonNamed("Button_LevelUp").IsInteractable());
+        Play();
+        EXPECT_EQ(Saved().DragonFruitCount, 0);
+        const Levels levels = Record(EMBER).status;
+        if (isShown) {
+            EXPECT_EQ(levels, (Levels{1 + gains[0], 1 + gains[1], 1 + gains[2]}));
+        }
+        EXPECT_GT(Record(EMBER).GetLevel(), 3);
+        OpenDragonScreen();
+        for (std::size_t stat = 0; const std::string row : {"Speed", "Power", "Critical"})
+            EXPECT_TRUE(TextAt("#DragonUI/Panel_Info/" + row + "/Level").ends_with(std::to_string(levels.at(stat++))));
+    }
 }
 
 TEST_F(DragonScreenTest, ADragonWithEveryStatAtItsMaximumIsNoLongerRolledFor)

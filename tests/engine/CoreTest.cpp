@@ -111,4 +111,30 @@ TEST_F(CoreTest, AFramesSettingsAreCommittedTogetherOrNotAtAll)
     EXPECT_EQ(store.commits, (std::vector<SettingsMap>{{{"points", 0}, {"gun", "bought"}}}));
 }
 
+TEST_F(CoreTest, WhatTheGameSettlesOnQuittingIsStoredButNotAfterAFailedFrame)
+{
+    RecordingStore store;
+    host.settings = &store;
+    const auto keepTheRoll = [] { Settings::SetString("roll", "kept"); };
+    const std::vector<SettingsMap> kept{{{"roll", "kept"}}};
+
+    Restart();
+    Application::SetOnQuitting(keepTheRoll);
+    Step();
+    EXPECT_TRUE(store.commits.empty());
+    runtime.reset();
+    EXPECT_EQ(store.commits, kept);
+
+    Restart();
+    runtime.reset();
+    EXPECT_EQ(store.commits, kept) << "the action belongs to the game that set it";
+
+    Restart();
+    Application::SetOnQuitting(keepTheRoll);
+    Scene::Create("shop").Add<HalfPurchase>();
+    EXPECT_THROW(Step(), std::runtime_error);
+    runtime.reset();
+    EXPECT_EQ(store.commits, kept);
+}
+
 } // namespace

@@ -51,6 +51,7 @@ void DragonUI::Initialize(Action onPrev, Action onNext)
 
 void DragonUI::Clear()
 {
+    _hasPaidRoll = false;
     CancelPendingRetry();
     SetCurrentDragonUIData(nullptr);
     _parts.dragonInfoUI->ChangeDragon(nullptr);
@@ -82,6 +83,7 @@ void DragonUI::Hide()
 
 void DragonUI::UpdateDragonUI(IDragonUIData& dragonUIData)
 {
+    _hasPaidRoll = false;
     SetCurrentDragonUIData(&dragonUIData);
     SetStatus(EStatus::Normal);
     _parts.dragonInfoUI->ChangeDragon(dragonUIData.Property());
@@ -168,10 +170,12 @@ void DragonUI::RefreshRetryView() const
     _parts.retryCountText->SetText(FormatText("{0}/{1}", _rollingRetryCount, MaxRollingRetryCount()));
 }
 
-/// The fruit is spent before the roll, so that quitting over a poor one gains nothing.
+/// The fruit is spent before the roll, so that closing the game over a poor roll cannot make it free: closing keeps
+/// the roll instead.
 void DragonUI::LevelUp()
 {
     GameSaveLoadManager::Instance().AddDragonFruit(-LevelUpFruitCost());
+    _hasPaidRoll = true;
     StartRolling(true);
     GameController::Instance().GetUpgradePanelUI().UpdateShopButtonBuyableState();
 }
@@ -213,8 +217,15 @@ void DragonUI::CancelPendingRetry()
         GameController::Instance().RewardADRewardRecivedEvent = nullptr;
 }
 
+void DragonUI::ConfirmPaidRoll()
+{
+    if (_hasPaidRoll)
+        Confirm();
+}
+
 void DragonUI::Confirm()
 {
+    _hasPaidRoll = false;
     CancelPendingRetry();
     _parts.dragonInfoUI->ConfirmRolliong();
     SetStatus(EStatus::Normal);

@@ -43,6 +43,9 @@ public:
 
     /// Rolls for a new level-up, or with false once more for the present one.
     void StartRolling(bool refreshRollingCount);
+    /// Keeps the gains of a roll that has been paid for and not yet confirmed, as the confirm button would. For the
+    /// game's closing, which must not take the fruit and drop the roll.
+    void ConfirmPaidRoll();
     static int MaxRollingRetryCount();
 
     /// `Rolling` is only ever a set of buttons: the status stays what it was while the rows roll.
@@ -73,6 +76,8 @@ private:
     EStatus _status = EStatus::None;
     IDragonUIData* _currentDragonUIData = nullptr;
     int _rollingRetryCount = 0;
+    /// From the level-up's payment to the confirmation, re-rolls included.
+    bool _hasPaidRoll = false;
     /// The game controller holds this screen's action for a video's reward.
     bool _awaitsRetryReward = false;
 };

@@ -4,11 +4,14 @@
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
 struct ApplicationWishes {
     bool quit = false;
+    std::function<void()> onQuitting;
     bool cursorVisible = true;
     int frameRate = 60;
 };
@@ -56,6 +59,17 @@ void Application::Quit()
 bool Application::IsQuitRequested()
 {
     return GameLocal<ApplicationWishes>().quit;
+}
+
+void Application::SetOnQuitting(std::function<void()> onQuitting)
+{
+    GameLocal<ApplicationWishes>().onQuitting = std::move(onQuitting);
+}
+
+void Application::RunOnQuitting()
+{
+    if (const std::function<void()> onQuitting = GameLocal<ApplicationWishes>().onQuitting)
+        onQuitting();
 }
 
 int Application::TargetFrameRate()

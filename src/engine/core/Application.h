@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -28,6 +29,12 @@ void OpenUrl(const std::string& url);
 /// Asks the main loop to end after this frame.
 void Quit();
 bool IsQuitRequested();
+/// What the game must settle before it closes, however it closes: by Quit, by its window, by a signal, or because
+/// whoever drives it has stopped. Set once at start-up. It runs as the Runtime shuts down, before the settings are
+/// stored for the last time, and not after a frame that failed.
+void SetOnQuitting(std::function<void()> onQuitting);
+/// Called by the Runtime.
+void RunOnQuitting();
 
 /// The rate to which the main loop paces itself; 60 unless set.
 int TargetFrameRate();

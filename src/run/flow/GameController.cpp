@@ -142,6 +142,10 @@ void GameController::InitDragonScreen()
     _dragonUI = Scene::WithTag(TagAndLayerInfo::DragonUITag).Get<DragonUI>();
     _dragonUI->Initialize([this] { _dragonSelection->Prev(); }, [this] { _dragonSelection->Next(); });
     _dragonUI->Hide();
+    Application::SetOnQuitting([dragonUI = _dragonUI] {
+        if (dragonUI)
+            dragonUI->ConfirmPaidRoll();
+    });
 }
 
 void GameController::InitField()
