@@ -6,6 +6,7 @@
 #include "platform/video/PictureDecoder.h"
 #include "platform/window/Device.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -60,6 +61,6 @@ try {
     Engine::Log::Report(fmt::format("{} (see --help)", error.what()));
     return EXIT_BAD_OPTIONS;
 } catch (const std::exception& error) {
-    Engine::Log::Report(error.what());
+    Platform::Refuse(error.what());
     return EXIT_FAILURE;
 }

@@ -3,22 +3,29 @@
 #include "engine/core/Log.h"
 #include "foundation/tables/Tables.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
 
 template <typename... Tables>
 struct TableLoadOrder {
-    static bool Load(const LoadTextDel& loadTextDel) { return (LoadOne<Tables>(loadTextDel) && ...); }
+    static std::optional<std::string> Load(const LoadTextDel& loadTextDel)
+    {
+        std::optional<std::string> failure;
+        static_cast<void>(((failure = LoadOne<Tables>(loadTextDel)) || ...));
+        return failure;
+    }
     static void Unload() { (Tables::UnloadFile(), ...); }
 
     template <typename Table>
-    static bool LoadOne(const LoadTextDel& loadTextDel)
+    static std::optional<std::string> LoadOne(const LoadTextDel& loadTextDel)
     {
-        if (Table::LoadFile(loadTextDel))
-            return true;
-        Engine::Log::Error("{} Load Fail", Table::NAME);
-        return false;
+        std::optional<std::string> failure = Table::TryLoadFile(loadTextDel);
+        if (failure)
+            Engine::Log::Error("{} Load Fail", Table::NAME);
+        return failure;
     }
 };
 
@@ -30,6 +37,14 @@ using AllTables =
 } // namespace
 
 bool GameDataGenerator::Initialize(const LoadTextDel& loadTextDel)
+{
+    const std::optional<std::string> failure = Load(loadTextDel);
+    if (failure)
+        Engine::Log::Report(*failure);
+    return !failure;
+}
+
+std::optional<std::string> GameDataGenerator::Load(const LoadTextDel& loadTextDel)
 {
     return AllTables::Load(loadTextDel);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/tables/reading/TextTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ struct GameDataGenerator {
 
     /// Loads the tables in a fixed order. Stops at the first that fails, names it on stderr and returns false.
     static bool Initialize(const LoadTextDel& loadTextDel);
+    /// As Initialize, but gives the line that names the failure instead of printing it; nothing where all loaded.
+    static std::optional<std::string> Load(const LoadTextDel& loadTextDel);
     static void Unload();
 
     /// Cuts a line into fields. A comma outside double quotes ends a field and a CR always does; the quotes are

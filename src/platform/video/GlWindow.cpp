@@ -1,5 +1,7 @@
 #include "platform/video/GlWindow.h"
 
+#include "platform/video/HeldBackStderr.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -15,12 +17,15 @@ GlWindow::GlWindow(glm::ivec2 size, Uint32 flags)
     // The renderer has a depth buffer of its own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Where the GL driver is missing, Mesa describes each place that it looked in, and the one line below says enough.
+    HeldBackStderr drivers;
     _window.reset(SDL_CreateWindow("Korvani", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL));
     if (_window)
         _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         throw std::runtime_error(std::string("cannot open a window with OpenGL ES 3: ") + SDL_GetError());
+    drivers.Release();
 }
 
 glm::ivec2 GlWindow::Size() const

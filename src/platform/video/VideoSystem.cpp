@@ -1,8 +1,10 @@
 #include "platform/video/VideoSystem.h"
 
 #include "platform/ErrorHandler.h"
+#include "platform/video/DisplayEnvironment.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,15 @@ int IgnoreXError(void* /*display*/, void* /*error*/)
     return 0;
 }
 
+std::string NoDisplayMessage(bool started)
+{
+    const DisplayEnvironment environment = DisplayEnvironment::OfProcess();
+    if (environment.x11Display.empty() && !environment.waylandDisplay.empty() && !environment.CanTryWayland())
+        return "cannot open a display: WAYLAND_DISPLAY is set, but not XDG_RUNTIME_DIR, where its socket would be";
+    return fmt::format("cannot open a display ({}); check DISPLAY or WAYLAND_DISPLAY",
+                       started ? "none was found" : SDL_GetError());
+}
+
 } // namespace
 
 VideoSystem::VideoSystem(EOutput output)
@@ -31,7 +42,7 @@ VideoSystem::VideoSystem(EOutput output)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events into which SDL would turn a signal.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    } else if (!DisplayEnvironment::OfProcess().CanTryWayland()) {
         // Wayland cannot be there, and its library would say so on stderr.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
@@ -41,10 +52,10 @@ VideoSystem::VideoSystem(EOutput output)
     if (started && !FellBackToNoDisplay())
         return;
 
-    const std::string reason = started ? "none was found" : SDL_GetError();
+    const std::string message = NoDisplayMessage(started);
     if (started)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot open a display (" + reason + "); check DISPLAY or WAYLAND_DISPLAY");
+    throw std::runtime_error(message);
 }
 
 VideoSystem::~VideoSystem()

@@ -104,8 +104,9 @@ void SceneLoader::OnHideGame(bool isGameShown)
 
 void SceneLoader::InitDataGenerator()
 {
-    if (!GameDataGenerator::Initialize(Resources::LoadText))
-        throw std::runtime_error("cannot start without the game's tables");
+    // The game cannot start without its tables, and the failure alone says why.
+    if (const std::optional<std::string> failure = GameDataGenerator::Load(Resources::LoadText))
+        throw std::runtime_error(*failure);
     GameTextInSceneLoader = std::make_unique<GameTextManager>();
     GameTextInSceneLoader->Init();
     GameTextInSceneLoader->SetLanguageStringKey(ELanguage::Kor);

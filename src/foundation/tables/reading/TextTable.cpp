@@ -23,11 +23,9 @@ void ForEachTableRow(std::string_view text, const std::function<void(std::string
     }
 }
 
-/// The debug log is off in a shipped game, and whoever edits a table must still learn what is wrong with it.
-bool ReportTableFailure(const std::string& path, std::string_view reason)
+std::string TableFailure(const std::string& path, std::string_view reason)
 {
-    Engine::Log::Report(fmt::format("cannot load {}: {}", path, reason));
-    return false;
+    return fmt::format("cannot load {}: {}", path, reason);
 }
 
 } // namespace
@@ -44,19 +42,29 @@ auto TextTable<Row, Key>::dicTable() -> const Rows&
     return Engine::GameLocal<Rows>();
 }
 
+/// The debug log is off in a shipped game, and whoever edits a table must still learn what is wrong with it.
 template <typename Row, typename Key>
 bool TextTable<Row, Key>::LoadFile(const LoadTextDel& loadTextDel)
+{
+    const std::optional<std::string> failure = TryLoadFile(loadTextDel);
+    if (failure)
+        Engine::Log::Report(*failure);
+    return !failure;
+}
+
+template <typename Row, typename Key>
+std::optional<std::string> TextTable<Row, Key>::TryLoadFile(const LoadTextDel& loadTextDel)
 {
     const std::string path = fmt::format("Table/{}", Row::NAME);
     const std::optional<std::string> text = loadTextDel(path);
     if (!text)
-        return ReportTableFailure(path, "the file is missing");
+        return TableFailure(path, "the file is missing");
 
     try {
         Engine::GameLocal<Rows>() = Parse(*text);
-        return true;
+        return std::nullopt;
     } catch (const TableError& error) {
-        return ReportTableFailure(path, error.what());
+        return TableFailure(path, error.what());
     }
 }
 

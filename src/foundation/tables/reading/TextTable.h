@@ -32,6 +32,8 @@ public:
     /// Loads "Table/<NAME>". A missing or malformed file is named in one line on stderr, gives false and leaves the
     /// table as it was.
     static bool LoadFile(const LoadTextDel& loadTextDel);
+    /// As LoadFile, but gives that line instead of printing it; nothing where the table loaded.
+    static std::optional<std::string> TryLoadFile(const LoadTextDel& loadTextDel);
     static void UnloadFile();
 
     /// Reads a table's text without touching the loaded table. Throws `TableError`.
