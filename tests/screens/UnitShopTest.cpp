@@ -1,4 +1,6 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "screens/shop/WeaponPanelUI.h"
 #include "support/LobbyTest.h"
 
@@ -163,6 +165,27 @@ TEST_F(UnitShop, ACharacterIsPaidForOnceAndOpensItsFirstGunWhicheverItHolds)
 
     GameController::Instance().GetWeaponPanelUI().PurchaseCharacter();
     EXPECT_EQ(Points(), 2 * HeroPrice(ECharacter::MingMing));
+}
+
+TEST_F(UnitShop, TheGunListTurnsWithTheWheelAsFarAsADragGoesUnlessItsHeroIsLocked)
+{
+    Play();
+    Tap(OPEN_SHOP);
+    const ScrollView& list = Playtest::ObjectAt("#MainUI/Panel_Weapon/Scroll View").Get<ScrollView>();
+    const Vec2 overList = EventSystem::ScreenCentre(list.Object()) / Screen::Size();
+    driver->Wheel(overList, -3);
+    EXPECT_GT(list.Offset(), 0);
+    EXPECT_LT(list.Offset(), list.MaxOffset());
+    driver->Wheel(overList, -1000);
+    EXPECT_EQ(list.Offset(), list.MaxOffset());
+    // The hero above the list is no part of it.
+    driver->Wheel({0.5F, 0.75F}, 1000);
+    EXPECT_EQ(list.Offset(), list.MaxOffset());
+
+    Tap("#MainUI/Panel_Weapon/Button_Right");
+    ASSERT_TRUE(Selected().LockFlag());
+    driver->Wheel(overList, -3);
+    EXPECT_EQ(list.Offset(), 0);
 }
 
 TEST_F(UnitShop, ARestoreDecidesAnewWhoIsOwnedAndWhoIsNext)

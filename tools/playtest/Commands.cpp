@@ -196,6 +196,10 @@ const std::map<std::string, Command> COMMANDS{
     {"press", {[](Driver& driver, Words& words, Json&) { driver.Press(words.Point()); }}},
     {"move", {[](Driver& driver, Words& words, Json&) { driver.Move(words.Point()); }}},
     {"release", {[](Driver& driver, Words&, Json&) { driver.Release(); }}},
+    {"wheel", {[](Driver& driver, Words& words, Json&) {
+         const Vec2 point = words.Point();
+         driver.Wheel(point, static_cast<float>(words.Number()));
+     }}},
     {"back", {[](Driver& driver, Words&, Json&) { driver.Back(); }}},
     {"focus", {[](Driver& driver, Words& words, Json&) {
          driver.Focus(words.OneOf<bool>({{"0", false}, {"1", true}}));

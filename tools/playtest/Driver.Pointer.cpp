@@ -71,6 +71,12 @@ void Driver::Release()
     FeedPointer(_pointer, false);
 }
 
+void Driver::Wheel(Vec2 viewport, float notches)
+{
+    Input::FeedWheel({0, notches});
+    FeedPointer(viewport, _pointerDown);
+}
+
 void Driver::FeedPointer(Vec2 viewport, bool down)
 {
     Start();

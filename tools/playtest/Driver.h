@@ -55,6 +55,8 @@ public:
     void Press(Vec2 viewport);
     void Move(Vec2 viewport);
     void Release();
+    /// Moves the pointer there, as Move does, and turns the mouse wheel; positive notches turn it away from the user.
+    void Wheel(Vec2 viewport, float notches);
     void Back();
     /// The bot plays until the ship dies or the time is up.
     AutoplayResult Autoplay(float seconds);

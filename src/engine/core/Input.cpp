@@ -19,6 +19,8 @@ struct InputState {
     bool wasDown = false;
     bool multiTouch = true;
     int extraFingers = 0;
+    Vec2 wheelWaiting{0};
+    Vec2 wheel{0};
     bool backWaiting = false;
     bool backReleased = false;
 };
@@ -61,6 +63,11 @@ void SetMultiTouchEnabled(bool enabled)
     State().multiTouch = enabled;
 }
 
+Vec2 WheelTravel()
+{
+    return State().wheel;
+}
+
 bool BackReleased()
 {
     return State().backReleased;
@@ -81,6 +88,11 @@ void FeedExtraFingers(int count)
     State().extraFingers = count;
 }
 
+void FeedWheel(Vec2 notches)
+{
+    State().wheelWaiting += notches;
+}
+
 void FeedBack()
 {
     State().backWaiting = true;
@@ -90,6 +102,7 @@ void BeginFrame()
 {
     InputState& input = State();
     input.backReleased = std::exchange(input.backWaiting, false);
+    input.wheel = std::exchange(input.wheelWaiting, Vec2(0));
     input.wasDown = input.pointer.down;
 
     auto next = input.waiting.begin();

@@ -18,6 +18,10 @@ int TouchCount();
 /// While off, fingers after the first are not counted.
 void SetMultiTouchEnabled(bool enabled);
 
+/// How far the mouse wheel, or scrolling on a touchpad, turned this frame, in notches: y is positive away from the
+/// user, x to the right, and a touchpad gives fractions. The pointer's position says where.
+Vec2 WheelTravel();
+
 /// The back key was released this frame and nobody has acted on it yet.
 bool BackReleased();
 /// As BackReleased, and claims the release, so that nobody else acts on it.
@@ -27,6 +31,8 @@ bool TakeBack();
 /// the quickest tap is seen as both.
 void FeedPointer(Vec2 position, bool down);
 void FeedExtraFingers(int count);
+/// Adds up until the next frame.
+void FeedWheel(Vec2 notches);
 void FeedBack();
 
 /// Takes in the waiting events. Called by the Runtime.

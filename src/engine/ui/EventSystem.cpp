@@ -92,6 +92,8 @@ void EventSystem::OnDisable()
 
 void EventSystem::OnInput()
 {
+    if (Input::WheelTravel() != Vec2(0))
+        Wheel(Input::PointerPosition(), Input::WheelTravel());
     if (Input::PointerPressed())
         Press(Input::PointerPosition());
     else if (Input::PointerHeld())
@@ -143,6 +145,14 @@ void EventSystem::Release(Vec2 point)
     LetGoOfWidget();
     if (widget && widget->Reacts() && WidgetAt(point) == widget)
         widget->Click();
+}
+
+void EventSystem::Wheel(Vec2 point, Vec2 notches)
+{
+    ScrollView* scrollView = OwnerOf<ScrollView>(Raycast(point));
+    const bool held = _dragging && scrollView == _scrollView;
+    if (scrollView && scrollView->IsActive() && !held)
+        scrollView->Wheel(notches.y);
 }
 
 void EventSystem::LetGoOfWidget()

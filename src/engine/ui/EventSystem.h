@@ -39,6 +39,8 @@ private:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release(Vec2 point);
+    /// The wheel goes to the scroll view under the pointer, unless a finger holds that one.
+    void Wheel(Vec2 point, Vec2 notches);
     void LetGoOfWidget();
 
     int _pixelDragThreshold = 10;

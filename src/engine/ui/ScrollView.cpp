@@ -14,6 +14,8 @@ constexpr float VELOCITY_BLEND = 0.4F;
 constexpr float COAST_DRAG = 3;
 constexpr float OVERSHOOT_DRAG = 30;
 constexpr float SPRING_RATE = 14;
+/// Canvas units for a notch of the wheel: half a row of the usual list.
+constexpr float WHEEL_NOTCH = 56;
 /// Below these the content counts as at rest.
 constexpr float RESTING_SPEED = 8;
 constexpr float RESTING_OVERSHOOT = 0.5F;
@@ -74,6 +76,11 @@ void ScrollView::Drag(float travel)
     if (Time::UnscaledDelta() > 0)
         _velocity = Lerp(_velocity, (offset - Offset()) / Time::UnscaledDelta(), VELOCITY_BLEND);
     MoveTo(offset);
+}
+
+void ScrollView::Wheel(float notches)
+{
+    SetOffset(Offset() - notches * WHEEL_NOTCH);
 }
 
 void ScrollView::Coast()

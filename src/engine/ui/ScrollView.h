@@ -6,7 +6,8 @@ namespace Engine {
 
 /// Scrolls a content rectangle up and down inside its parent, the viewport, which carries a ClipRect. The content hangs
 /// from the viewport's top, so that an anchored position of zero is its start. The view takes over any press on it
-/// that passes the drag threshold, coasts after a flick and springs back from beyond its ends.
+/// that passes the drag threshold, coasts after a flick and springs back from beyond its ends. The mouse wheel moves it
+/// too, but never beyond its ends.
 /// Disable the component to stop it scrolling.
 class ScrollView : public Component {
 public:
@@ -32,6 +33,8 @@ private:
     void BeginDrag();
     /// `travel` is how far the pointer has risen since the drag began, in canvas units.
     void Drag(float travel);
+    /// `notches` of the wheel, positive away from the user, go back towards the start.
+    void Wheel(float notches);
     void Coast();
     Routine RunCoast();
     void MoveTo(float offset);

@@ -119,6 +119,7 @@ void GameWindow::Handle(const SDL_Event& event, Runtime& runtime)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
     case SDL_MOUSEMOTION: Input::FeedPointer(ToScreen({event.motion.x, event.motion.y}), _pointerDown); break;
+    case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: Input::FeedExtraFingers(std::max(SDL_GetNumTouchFingers(event.tfinger.touchId) - 1, 0)); break;
     case SDL_KEYUP:
@@ -155,6 +156,15 @@ void GameWindow::HandleButton(const SDL_MouseButtonEvent& event)
     const Vec2 point = ToScreen({event.x, event.y});
     _pointerDown = event.state == SDL_PRESSED && Rect{Vec2(0), ScreenSize()}.Contains(point);
     Input::FeedPointer(point, _pointerDown);
+}
+
+/// A touchpad scrolls in fractions of a notch. Where the user has chosen natural scrolling, the amounts come already
+/// turned round, as they want them.
+void GameWindow::HandleWheel(const SDL_MouseWheelEvent& event)
+{
+    // The pointer may not have moved since the window opened under it.
+    Input::FeedPointer(ToScreen({event.mouseX, event.mouseY}), _pointerDown);
+    Input::FeedWheel({event.preciseX, event.preciseY});
 }
 
 Vec2 GameWindow::ToScreen(glm::ivec2 windowPoint) const

@@ -35,6 +35,7 @@ private:
     void Handle(const SDL_Event& event, Engine::Runtime& runtime);
     void HandleWindow(const SDL_WindowEvent& event, Engine::Runtime& runtime);
     void HandleButton(const SDL_MouseButtonEvent& event);
+    void HandleWheel(const SDL_MouseWheelEvent& event);
     Engine::Vec2 ToScreen(glm::ivec2 windowPoint) const;
 
     VideoSystem _system{VideoSystem::EOutput::Display};

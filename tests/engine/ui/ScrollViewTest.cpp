@@ -13,14 +13,21 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        SceneObject& viewport = AddImage(*canvas, At({0, 0}, {200, 300}));
+        view = &AddList(0);
+        content = &view->Content().Object();
+    }
+
+    ScrollView& AddList(float x)
+    {
+        SceneObject& viewport = AddImage(*canvas, At({x, 0}, {200, 300}));
         viewport.Add<ClipRect>();
-        content = &viewport.AddChild("Content");
-        content->Add<ListLayout>(0.0F);
-        view =
-            &viewport.Add<ScrollView>(content->Add<RectTransform>(Placement{.anchorMin = {0, 1}, .pivot = {0.5F, 1}}));
+        SceneObject& cells = viewport.AddChild("Content");
+        cells.Add<ListLayout>(0.0F);
+        auto& list =
+            viewport.Add<ScrollView>(cells.Add<RectTransform>(Placement{.anchorMin = {0, 1}, .pivot = {0.5F, 1}}));
         for (char name = '0'; name <= '9'; ++name)
-            AddButton(*content, At({0, 0}), name);
+            AddButton(cells, At({0, 0}), name);
+        return list;
     }
 
     /// Presses in the middle, and rises by `step` in each of the frames.
@@ -30,6 +37,13 @@ protected:
             Finger({0, step * static_cast<float>(frame)}, true);
         Step(restingFrames);
         Finger({0, step * static_cast<float>(frames)}, false);
+    }
+
+    /// Turns the wheel with the pointer, not pressed, at the point; positive notches go back towards the start.
+    void Wheel(Vec2 point, float notches)
+    {
+        Input::FeedWheel({0, notches});
+        Finger(point, false);
     }
 
     SceneObject* content = nullptr;
@@ -88,6 +102,56 @@ TEST_F(ScrollViewTest, CoastsAfterAFlickAndSettlesWithinItsEndsAtTimeScaleZero)
     EXPECT_LT(view->Offset(), 0);
     StepSeconds(1);
     EXPECT_EQ(view->Offset(), 0);
+}
+
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointerAndStopsAtItsEnds)
+{
+    Wheel({0, 0}, -2);
+    EXPECT_EQ(view->Offset(), 112);
+    // A touchpad turns it by fractions of a notch.
+    Wheel({0, 0}, 0.5F);
+    EXPECT_EQ(view->Offset(), 84);
+
+    // However hard it is turned, the content goes no further than where a drag would settle, not even for a frame.
+    Wheel({0, 0}, -30);
+    EXPECT_EQ(view->Offset(), 700);
+    StepSeconds(1);
+    EXPECT_EQ(view->Offset(), 700);
+    Wheel({0, 0}, 30);
+    EXPECT_EQ(view->Offset(), 0);
+
+    ScrollView& other = AddList(170);
+    Wheel({170, 0}, -1);
+    EXPECT_EQ(other.Offset(), 56);
+    EXPECT_EQ(view->Offset(), 0);
+    Wheel({0, 200}, -1);
+    EXPECT_EQ(view->Offset(), 0);
+}
+
+TEST_F(ScrollViewTest, TheWheelLeavesAloneAViewThatIsCoveredStoppedOrHeld)
+{
+    AddImage(*canvas, At({0, 100}, {200, 100}));
+    Wheel({0, 100}, -1);
+    EXPECT_EQ(view->Offset(), 0);
+
+    view->SetEnabled(false);
+    Wheel({0, -100}, -1);
+    EXPECT_EQ(view->Offset(), 0);
+    view->SetEnabled(true);
+
+    // The finger has the list that it drags, flick included.
+    const auto flickWhileTurning = [this](float notches) {
+        view->SetOffset(0);
+        for (int frame = 0; frame <= 5; ++frame)
+            Finger({0, -100 + 12.0F * static_cast<float>(frame)}, true);
+        Input::FeedWheel({0, notches});
+        Finger({0, -40}, true);
+        Finger({0, -40}, false);
+        StepSeconds(2);
+        return view->Offset();
+    };
+    EXPECT_GT(flickWhileTurning(0), 100);
+    EXPECT_EQ(flickWhileTurning(-3), flickWhileTurning(0));
 }
 
 TEST_F(ScrollViewTest, CodeThatMovesOrShortensTheContentHasTheLastWord)
