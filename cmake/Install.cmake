@@ -40,5 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time, and so is not seen among the linked libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libegl1, libgl1, libgl1-mesa-dri, fonts-noto-core, fonts-noto-cjk, fonts-quicksand")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Links open in the browser through xdg-utils. SDL shows why the game cannot start with zenity, or else on X11 in a
+# box of its own, which needs the X server's core fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity | xfonts-base")
 include(CPack)
