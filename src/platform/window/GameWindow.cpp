@@ -163,7 +163,9 @@ void GameWindow::HandleButton(const SDL_MouseButtonEvent& event)
 void GameWindow::HandleWheel(const SDL_MouseWheelEvent& event)
 {
     // The pointer may not have moved since the window opened under it.
-    Input::FeedPointer(ToScreen({event.mouseX, event.mouseY}), _pointerDown);
+    glm::ivec2 pointer(0);
+    SDL_GetMouseState(&pointer.x, &pointer.y);
+    Input::FeedPointer(ToScreen(pointer), _pointerDown);
     Input::FeedWheel({event.preciseX, event.preciseY});
 }
 
