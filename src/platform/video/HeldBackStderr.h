@@ -7,8 +7,8 @@
 namespace Platform {
 
 /// Holds back what the process writes on stderr while it lives, for a step in which libraries would spell out over
-/// many lines a failure that the game states in one. Release() passes it on; otherwise it is dropped. Use it only
-/// while no other thread may write there.
+/// many lines a failure that the game states in one. Release() passes it on; otherwise it is dropped, with whatever
+/// other threads wrote meanwhile, so keep the step short.
 class HeldBackStderr : Engine::Pinned {
 public:
     HeldBackStderr();
