@@ -65,6 +65,9 @@ TEST_F(DeviceLocaleTest, OnlyGroupedIntegersTakeTheDeviceLocalesSeparator)
                                                          {"es-ES.UTF-8", "1.234.567"},
                                                          {"fr_FR", "1\u202F234\u202F567"},
                                                          {"ru_RU", "1\u00A0234\u00A0567"},
+                                                         {"es_MX", "1,234,567"},
+                                                         {"de-CH", "1\u2019234\u2019567"},
+                                                         {"desert", "1,234,567"},
                                                          {"ja_JP", "1,234,567"},
                                                          {"C", "1,234,567"},
                                                          {"", "1,234,567"}};

@@ -8,35 +8,58 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace Generic::Extension {
 namespace {
 
 constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
+constexpr std::string_view APOSTROPHE = "\u2019";
 
-/// How the language of a device locale such as "de_DE" or "pt-BR.UTF-8" groups digits, after its common convention.
+/// The locale names "de_CH" or "de", and `name` is that locale or one of its regions.
+bool IsOrWithin(std::string_view name, std::string_view locale)
+{
+    return name.starts_with(locale) && (name.size() == locale.size() || name[locale.size()] == '_');
+}
+
+/// How a device locale such as "de_DE" or "pt-BR.UTF-8" groups digits, after the common convention of its region,
+/// else of its language.
 std::string_view GroupSeparatorOf(std::string_view locale)
 {
     struct Convention {
-        std::string_view language;
+        std::string_view locale;
         std::string_view separator;
     };
-    static constexpr auto CONVENTIONS = std::to_array<Convention>({{"da", "."},
+    // Regions first, where they differ from their language.
+    static constexpr auto CONVENTIONS = std::to_array<Convention>({{"de_CH", APOSTROPHE},
+                                                                   {"it_CH", APOSTROPHE},
+                                                                   {"es_MX", ","},
+                                                                   {"es_US", ","},
+                                                                   {"pt_PT", NO_BREAK_SPACE},
+                                                                   {"ca", "."},
+                                                                   {"da", "."},
                                                                    {"de", "."},
                                                                    {"el", "."},
                                                                    {"es", "."},
+                                                                   {"hr", "."},
                                                                    {"id", "."},
                                                                    {"it", "."},
                                                                    {"nl", "."},
                                                                    {"pt", "."},
                                                                    {"ro", "."},
+                                                                   {"sl", "."},
+                                                                   {"sr", "."},
                                                                    {"tr", "."},
                                                                    {"vi", "."},
                                                                    {"fr", NARROW_NO_BREAK_SPACE},
+                                                                   {"bg", NO_BREAK_SPACE},
                                                                    {"cs", NO_BREAK_SPACE},
+                                                                   {"et", NO_BREAK_SPACE},
                                                                    {"fi", NO_BREAK_SPACE},
                                                                    {"hu", NO_BREAK_SPACE},
+                                                                   {"lt", NO_BREAK_SPACE},
+                                                                   {"lv", NO_BREAK_SPACE},
                                                                    {"nb", NO_BREAK_SPACE},
                                                                    {"pl", NO_BREAK_SPACE},
                                                                    {"ru", NO_BREAK_SPACE},
@@ -44,8 +67,10 @@ std::string_view GroupSeparatorOf(std::string_view locale)
                                                                    {"sv", NO_BREAK_SPACE},
                                                                    {"uk", NO_BREAK_SPACE}});
 
-    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
-    const auto* match = std::ranges::find(CONVENTIONS, language, &Convention::language);
+    std::string name(locale.substr(0, locale.find_first_of(".@")));
+    std::ranges::replace(name, '-', '_');
+    const auto* match =
+        std::ranges::find_if(CONVENTIONS, [&name](const Convention& each) { return IsOrWithin(name, each.locale); });
     return match == CONVENTIONS.end() ? "," : match->separator;
 }
 
