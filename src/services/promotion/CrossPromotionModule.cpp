@@ -69,10 +69,9 @@ void CrossPromotionModule::Init()
     click.RemoveAllListeners();
     click.AddListener([this] { LinkToOtherZeltoGame(); });
 
-    const bool rewardable = CheckRewardable();
-    if (rewardable)
+    if (CheckRewardable())
         UpdateRewardValue();
-    _wiring.giftImage->Object().SetActive(rewardable);
+    UpdateRewardImage();
 }
 
 void CrossPromotionModule::ShowGIF()
