@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,20 @@ TEST_F(StartUp, TheGameDoesNotStartOnABrokenTable)
     std::ofstream(options.assetFolder + "/Table/Constant.csv", std::ios::app) << "2,short\r\n";
     Launch();
     EXPECT_THROW(driver->Start(), std::runtime_error);
+}
+
+/// Xlib, for one, calls exit() when the display goes away, wherever the game happens to be.
+TEST_F(StartUp, TheProcessCanExitWhileTheGameRuns)
+{
+    constexpr int STATUS = 3;
+    EXPECT_EXIT(
+        {
+            Play();
+            StartRun();
+            driver->Wait(1);
+            std::exit(STATUS);
+        },
+        testing::ExitedWithCode(STATUS), "");
 }
 
 TEST_F(StartUp, TheDriverAnswersEveryLineAndCarriesOnAfterAnError)
