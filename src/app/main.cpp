@@ -16,7 +16,8 @@ namespace {
 
 constexpr int EXIT_BAD_OPTIONS = 2;
 
-void Play(const LaunchOptions& options)
+/// Returns the exit status.
+int Play(const LaunchOptions& options)
 {
     Platform::ReturnLargeBlocksToSystem();
     const std::string assetFolder = Platform::FindAssetFolder();
@@ -39,7 +40,7 @@ void Play(const LaunchOptions& options)
                .text = &text,
                .pictures = &pictures});
     game.Start();
-    window.Run(game.GetRuntime());
+    return window.Run(game.GetRuntime()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -55,8 +56,7 @@ try {
     } catch (const CLI::Success& answered) {
         return commandLine.exit(answered);
     }
-    Play(options);
-    return EXIT_SUCCESS;
+    return Play(options);
 } catch (const CLI::ParseError& error) {
     Engine::Log::Report(fmt::format("{} (see --help)", error.what()));
     return EXIT_BAD_OPTIONS;

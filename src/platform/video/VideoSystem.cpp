@@ -2,6 +2,7 @@
 
 #include "platform/ErrorHandler.h"
 #include "platform/video/DisplayEnvironment.h"
+#include "platform/video/DisplayLoss.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -58,9 +59,11 @@ VideoSystem::VideoSystem(EOutput output)
     throw std::runtime_error(message);
 }
 
+/// Closing the connection to a lost display would wait for its server as a window's closing would.
 VideoSystem::~VideoSystem()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!IsDisplayLost())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace Platform

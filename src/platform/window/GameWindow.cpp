@@ -5,6 +5,7 @@
 #include "engine/render/DrawFrame.h"
 #include "engine/resources/Resources.h"
 #include "platform/video/BitmapSurface.h"
+#include "platform/video/DisplayLoss.h"
 #include "platform/video/PictureDecoder.h"
 #include "platform/window/FramePacer.h"
 
@@ -38,6 +39,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
+    WatchDisplayOf(_window.Handle());
     FitPicture();
 }
 
@@ -48,27 +50,30 @@ float GameWindow::DotsPerInch() const
     return known && dots > 0 ? dots : Host().dotsPerInch;
 }
 
-void GameWindow::Run(Runtime& runtime)
+bool GameWindow::Run(Runtime& runtime)
 {
     PlayFrame(runtime, Time::FRAME);
     FinishOpening();
 
     FramePacer pacer(FramePacer::Clock::now());
-    while (!Application::IsQuitRequested()) {
+    while (!Application::IsQuitRequested() && !IsDisplayLost()) {
         const FramePacer::Frame frame = pacer.Next(FramePacer::Clock::now(), Application::TargetFrameRate());
         std::this_thread::sleep_until(frame.start);
         PlayFrame(runtime, frame.seconds);
     }
+    return !IsDisplayLost();
 }
 
 void GameWindow::PlayFrame(Runtime& runtime, float seconds)
 {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         Handle(event, runtime);
+    if (HangUpSignal::HasCome())
+        Application::Quit();
     runtime.Step(seconds);
 
     SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
-    if (IsVisible()) {
+    if (IsVisible() && !IsDisplayLost()) {
         DrawFrame(_renderer);
         SDL_GL_SwapWindow(_window.Handle());
     }

@@ -4,6 +4,7 @@
 #include "platform/video/GlRenderer.h"
 #include "platform/video/GlWindow.h"
 #include "platform/video/VideoSystem.h"
+#include "platform/window/HangUpSignal.h"
 #include "platform/window/Letterbox.h"
 
 #include <SDL_events.h>
@@ -21,8 +22,9 @@ public:
     Engine::Vec2 ScreenSize() const { return _letterbox.size; }
     float DotsPerInch() const;
 
-    /// Plays until the game quits, the window is closed, or the process gets SIGTERM or SIGINT.
-    void Run(Engine::Runtime& runtime);
+    /// Plays until the game quits, the window is closed, the process gets SIGTERM, SIGINT or SIGHUP, or the display is
+    /// lost. Returns false for the last.
+    bool Run(Engine::Runtime& runtime);
 
 private:
     void PlayFrame(Engine::Runtime& runtime, float seconds);
@@ -43,6 +45,7 @@ private:
     GlRenderer _renderer;
     const Engine::Vec2 _shape;
     Letterbox _letterbox;
+    HangUpSignal _hangUp;
     bool _pointerDown = false;
 };
 
