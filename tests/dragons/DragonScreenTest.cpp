@@ -1,9 +1,13 @@
 #include "dragons/screen/DragonInfoCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/SaveDataJson.h"
 #include "foundation/tables/DataTableExtension.h"
 #include "run/flow/GameController.h"
 #include "support/DragonPlayTest.h"
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +103,35 @@ TEST_F(DragonScreenTest, ARollCannotBeLeftAndClosingTheGameOverItKeepsTheGainsTh
         for (std::size_t stat = 0; const std::string row : {"Speed", "Power", "Critical"})
             EXPECT_TRUE(TextAt("#DragonUI/Panel_Info/" + row + "/Level").ends_with(std::to_string(levels.at(stat++))));
     }
+}
+
+TEST_F(DragonScreenTest, ARollThatWaitedWhenTheGameWasKilledIsKeptByTheNextStart)
+{
+    EXPECT_EXIT(
+        {
+            PlayWithEmber();
+            OpenDragonScreen();
+            Press("Button_LevelUp");
+            WaitForRoll();
+            ASSERT_EQ(Saved().WaitingLevelUpRoll->gains, ShownGains());
+            // The disk then holds what the writes of the level-up left on it, as it does a moment later anyway.
+            driver->Focus(false);
+            kill(getpid(), SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    Launch();
+    const std::optional<LevelUpRoll> left =
+        SaveDataJson::Read(Settings::GetString(GameSaveLoadManager::SAVE_KEY)).WaitingLevelUpRoll;
+    ASSERT_TRUE(left);
+    const Levels gains = left->gains;
+    driver->Lobby();
+    EXPECT_EQ(Record(EMBER).status, (Levels{1 + gains[0], 1 + gains[1], 1 + gains[2]}));
+    EXPECT_EQ(Saved().DragonFruitCount, 0);
+    EXPECT_FALSE(Saved().WaitingLevelUpRoll);
+
+    Play();
+    EXPECT_EQ(Record(EMBER).status, (Levels{1 + gains[0], 1 + gains[1], 1 + gains[2]})) << "kept once";
 }
 
 TEST_F(DragonScreenTest, ADragonWithEveryStatAtItsMaximumIsNoLongerRolledFor)

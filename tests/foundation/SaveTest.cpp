@@ -13,6 +13,7 @@
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -450,6 +451,30 @@ TEST_F(SaveTest, ADragonsLevelsStayWithinTheirTablesAndSurviveASecondUnlock)
     const int topPower = DataTableExtension::GetMaxLevel(EDragonStatus::Power);
     EXPECT_THAT(dragon.status, ElementsAre(0, topPower, 1));
     EXPECT_EQ(dragon.GetLevel(), topPower + 1);
+}
+
+TEST_F(SaveTest, ARollLeftWaitingIsStoredLastAndKeptOnceByWhateverReadsTheRecordNext)
+{
+    const std::function<void(const std::string&)> reads[] = {
+        LaunchWith, [](const std::string& text) { EXPECT_TRUE(Saves().SetSaveDataFromString(text)); }};
+    for (const auto& read : reads) {
+        Saves().ResetSave();
+        Saves().UnlockDragon(PRICED_DRAGON);
+        Saves().SaveWaitingLevelUpRoll({.dragonDBIndex = PRICED_DRAGON, .gains = {2, 0, 1}});
+        EXPECT_TRUE(StoredText().ends_with(R"(}],"WaitingLevelUpRoll":{"dragonDBIndex":2,"gains":[2,0,1]}})"));
+
+        read(StoredText());
+        EXPECT_THAT(Saved().GetDraonData(PRICED_DRAGON)->status, ElementsAre(3, 1, 2));
+        EXPECT_EQ(Stored(), Saved());
+        EXPECT_FALSE(Saved().WaitingLevelUpRoll);
+        EXPECT_THAT(StoredText(), Not(HasSubstr("WaitingLevelUpRoll")));
+    }
+
+    Saves().SaveWaitingLevelUpRoll({.dragonDBIndex = PRICED_DRAGON, .gains = {0, 0, 0}});
+    const std::string stored = StoredText();
+    Saves().KeepWaitingLevelUpRoll();
+    EXPECT_FALSE(Saved().WaitingLevelUpRoll);
+    EXPECT_EQ(StoredText(), stored) << "a roll that gains nothing is kept without a write";
 }
 
 } // namespace

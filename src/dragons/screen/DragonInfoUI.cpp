@@ -58,6 +58,10 @@ void DragonInfoUI::UpdateUI(const DragonData& dragonData)
 void DragonInfoUI::Roll(const std::function<void()>& onFinish)
 {
     _upStatsValues = DrawGains();
+    if (_dragon) {
+        GameSaveLoadManager::Instance().SaveWaitingLevelUpRoll(
+            {.dragonDBIndex = _dragon->DragonDBIndex, .gains = _upStatsValues});
+    }
     for (std::size_t stat = 0; stat < STAT_COUNT; ++stat)
         _dragonInfoCellList[stat]->Roll(_upStatsValues[stat], stat + 1 == STAT_COUNT ? onFinish : nullptr);
 }
@@ -92,12 +96,7 @@ int DragonInfoUI::GetUpStateValue(int draw)
 void DragonInfoUI::ConfirmRolliong()
 {
     const Gains gains = std::exchange(_upStatsValues, {});
-    for (std::size_t stat = 0; stat < STAT_COUNT; ++stat) {
-        const bool hasGained = _dragon && gains[stat] != 0;
-        _dragonInfoCellList[stat]->EndRoll(hasGained);
-        if (hasGained) {
-            _dragon->Data().AddStatus(static_cast<EDragonStatus>(stat), gains[stat]);
-            GameSaveLoadManager::Instance().Save();
-        }
-    }
+    for (std::size_t stat = 0; stat < STAT_COUNT; ++stat)
+        _dragonInfoCellList[stat]->EndRoll(_dragon && gains[stat] != 0);
+    GameSaveLoadManager::Instance().KeepWaitingLevelUpRoll();
 }

@@ -6,7 +6,7 @@
 class DragonInfoCell;
 
 /// The dragon screen's three stat rows, and the level-up roll that they show. One stat always gains, each other with
-/// some luck; nothing reaches the save before the roll is confirmed.
+/// some luck. The save holds the roll as waiting, and its gains reach the dragon's levels once it is confirmed.
 class DragonInfoUI : public Component {
 public:
     static constexpr std::size_t STAT_COUNT = static_cast<std::size_t>(EDragonStatus::Count);
@@ -26,9 +26,9 @@ public:
     void ChangeDragon(const DragonProperty* dragonProperty);
     void UpdateUI(const DragonData& dragonData);
 
-    /// Replaces the last roll. `onFinish` runs when the rows show their gains.
+    /// Replaces the last roll, in the save too. `onFinish` runs when the rows show their gains.
     void Roll(const std::function<void()>& onFinish);
-    /// Adds the last roll's gains to the dragon, once, and saves.
+    /// Adds the waiting roll's gains to the dragon, once, and saves.
     void ConfirmRolliong();
 
     static Gains DrawGains();

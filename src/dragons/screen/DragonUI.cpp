@@ -51,7 +51,6 @@ void DragonUI::Initialize(Action onPrev, Action onNext)
 
 void DragonUI::Clear()
 {
-    _hasPaidRoll = false;
     CancelPendingRetry();
     SetCurrentDragonUIData(nullptr);
     _parts.dragonInfoUI->ChangeDragon(nullptr);
@@ -83,7 +82,6 @@ void DragonUI::Hide()
 
 void DragonUI::UpdateDragonUI(IDragonUIData& dragonUIData)
 {
-    _hasPaidRoll = false;
     SetCurrentDragonUIData(&dragonUIData);
     SetStatus(EStatus::Normal);
     _parts.dragonInfoUI->ChangeDragon(dragonUIData.Property());
@@ -171,11 +169,11 @@ void DragonUI::RefreshRetryView() const
 }
 
 /// The fruit is spent before the roll, so that closing the game over a poor roll cannot make it free: closing keeps
-/// the roll instead.
+/// the roll instead. The payment and the roll that follows reach the disk in this frame's one write of the settings,
+/// so that no end of the game can keep the one without the other.
 void DragonUI::LevelUp()
 {
     GameSaveLoadManager::Instance().AddDragonFruit(-LevelUpFruitCost());
-    _hasPaidRoll = true;
     StartRolling(true);
     GameController::Instance().GetUpgradePanelUI().UpdateShopButtonBuyableState();
 }
@@ -219,13 +217,12 @@ void DragonUI::CancelPendingRetry()
 
 void DragonUI::ConfirmPaidRoll()
 {
-    if (_hasPaidRoll)
+    if (GameSaveLoadManager::Instance().SavedData.WaitingLevelUpRoll)
         Confirm();
 }
 
 void DragonUI::Confirm()
 {
-    _hasPaidRoll = false;
     CancelPendingRetry();
     _parts.dragonInfoUI->ConfirmRolliong();
     SetStatus(EStatus::Normal);

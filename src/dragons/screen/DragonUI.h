@@ -76,8 +76,6 @@ private:
     EStatus _status = EStatus::None;
     IDragonUIData* _currentDragonUIData = nullptr;
     int _rollingRetryCount = 0;
-    /// From the level-up's payment to the confirmation, re-rolls included.
-    bool _hasPaidRoll = false;
     /// The game controller holds this screen's action for a video's reward.
     bool _awaitsRetryReward = false;
 };

@@ -47,7 +47,7 @@ void GameSaveLoadManager::Init()
 
     try {
         SavedData = ReadRecord(stored);
-        if (SavedData.Validate())
+        if (BringUpToDate())
             Save();
     } catch (const SaveDataJson::FormatError& error) {
         Settings::SetString(UNREADABLE_SAVE_KEY, TextOf(*stored));
@@ -76,9 +76,17 @@ void GameSaveLoadManager::LoadBackupRecord(std::string_view fault)
         fmt::format("the saved game cannot be read ({}), so the one in the settings backup is played; the unreadable "
                     "text is kept in the setting \"{}\"",
                     fault, UNREADABLE_SAVE_KEY));
-    SavedData.Validate();
+    BringUpToDate();
     Settings::SpareBackup();
     Save();
+}
+
+/// A roll left waiting was paid for, and is kept as a quit would have kept it.
+bool GameSaveLoadManager::BringUpToDate()
+{
+    const bool repaired = SavedData.Validate();
+    const bool rolled = SavedData.KeepWaitingLevelUpRoll();
+    return repaired || rolled;
 }
 
 void GameSaveLoadManager::Save() const
@@ -100,7 +108,7 @@ bool GameSaveLoadManager::SetSaveDataFromString(std::string_view inputJson,
         Log::Error("스트링으로부터 세이브 데이터 복구 실패 : {}", error.what());
         return false;
     }
-    SavedData.Validate();
+    BringUpToDate();
     SafeInvoke(GameHooks::Instance().SaveRestored);
     SafeInvoke(saveEndRoutineForIos);
     Save();
@@ -276,6 +284,18 @@ void GameSaveLoadManager::UnlockDragon(int dragonDBIndex)
     if (DataTableExtension::IsFreeOwned(*dragon->Table()))
         SavedData.LastFruitReceivedDays = DateTimeManager::Today();
     Save();
+}
+
+void GameSaveLoadManager::SaveWaitingLevelUpRoll(const LevelUpRoll& roll)
+{
+    SavedData.WaitingLevelUpRoll = roll;
+    Save();
+}
+
+void GameSaveLoadManager::KeepWaitingLevelUpRoll()
+{
+    if (SavedData.KeepWaitingLevelUpRoll())
+        Save();
 }
 
 void GameSaveLoadManager::InitRewardReciveDateByZeltoGameLink()

@@ -21,15 +21,16 @@ public:
     SaveData SavedData;
 
     /// Loads the record, or the backup's when the record does not read, or starts a new one, which the first change
-    /// stores. Needs the tables.
+    /// stores. A level-up roll that the last game left waiting is kept, as its player would have kept it. Needs the
+    /// tables.
     void Init();
     void Save() const;
     void UpdateSaveDataInRegist() const { Save(); }
 
     std::string GetSaveDataStringFromSaveData() const;
 
-    /// Replaces the record from its JSON text and has the game read it again. False, with nothing changed, when the
-    /// text is no record.
+    /// Replaces the record from its JSON text, keeping a level-up roll that waits in it, and has the game read it
+    /// again. False, with nothing changed, when the text is no record.
     bool SetSaveDataFromString(std::string_view inputJson, const std::function<void()>& saveEndRoutineForIos = {});
 
     /// Starts a new game and withdraws the consent to the terms. The running game keeps its state until it restarts.
@@ -70,6 +71,12 @@ public:
     /// Owning the free dragon also starts the daily bonus, from tomorrow on.
     void UnlockDragon(int dragonDBIndex);
 
+    /// A level-up roll that has been paid for, or its re-roll. Paid in the same frame, it reaches the disk in one
+    /// write with its payment.
+    void SaveWaitingLevelUpRoll(const LevelUpRoll& roll);
+    /// Adds the waiting roll's gains to its dragon and forgets the roll; writes unless every gain is 0.
+    void KeepWaitingLevelUpRoll();
+
     void InitRewardReciveDateByZeltoGameLink();
     void UpdateRewardReciveDateByZeltoGameLink(const std::string& date);
 
@@ -83,5 +90,7 @@ public:
 
 private:
     void LoadBackupRecord(std::string_view fault);
+    /// What a record read from text goes through before it is played. True when it is to be written back.
+    bool BringUpToDate();
     int ExtraEntryNumberOn(std::int64_t day) const;
 };

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,20 @@ bool SaveData::HasDragon() const
 {
     return std::ranges::any_of(DragonDataList,
                                [](const DragonData& dragon) { return dragon.unlock && dragon.Table(); });
+}
+
+bool SaveData::KeepWaitingLevelUpRoll()
+{
+    const std::optional<LevelUpRoll> roll = std::exchange(WaitingLevelUpRoll, std::nullopt);
+    DragonData* dragon = roll ? GetDraonData(roll->dragonDBIndex) : nullptr;
+    bool hasGained = false;
+    for (std::size_t stat = 0; dragon && stat < roll->gains.size(); ++stat) {
+        if (roll->gains[stat] != 0) {
+            dragon->AddStatus(static_cast<EDragonStatus>(stat), roll->gains[stat]);
+            hasGained = true;
+        }
+    }
+    return hasGained;
 }
 
 const DragonData* SaveData::GetFirstSleepingDragon() const

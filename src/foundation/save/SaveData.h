@@ -3,9 +3,11 @@
 #include "foundation/Enums.h"
 #include "foundation/save/Character.h"
 #include "foundation/save/DragonData.h"
+#include "foundation/save/LevelUpRoll.h"
 #include "foundation/save/RewardRecivedDataByZeltoLink.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@ struct SaveData {
     int DailyExtraModeTryCount = 0;         ///< Extra entries made on that day.
     ::RewardRecivedDataByZeltoLink RewardRecivedDataByZeltoLink;
     std::vector<DragonData> DragonDataList;
+    std::optional<LevelUpRoll> WaitingLevelUpRoll; ///< Stored only while a roll waits.
 
     /// Makes this a new game. Only the stored language number stays.
     void Init();
@@ -94,6 +97,10 @@ struct SaveData {
     const DragonData* GetDraonData(int dbIndex) const;
 
     bool HasDragon() const;
+
+    /// Adds the gains of the level-up roll that waits to its dragon, within each stat's levels, and forgets the roll.
+    /// True when any gain was not 0.
+    bool KeepWaitingLevelUpRoll();
 
     /// The first free dragon that is not owned yet, or null.
     const DragonData* GetFirstSleepingDragon() const;

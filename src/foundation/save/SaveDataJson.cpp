@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace SaveDataJson {
@@ -40,6 +41,13 @@ void ForEachMember(Record& record, Visitor visit)
     visit("status", record.status);
     visit("dataInitTicks", record.dataInitTicks);
     visit("unlock", record.unlock);
+}
+
+template <RecordOfType<LevelUpRoll> Record, typename Visitor>
+void ForEachMember(Record& record, Visitor visit)
+{
+    visit("dragonDBIndex", record.dragonDBIndex);
+    visit("gains", record.gains);
 }
 
 template <RecordOfType<SaveData> Record, typename Visitor>
@@ -82,6 +90,7 @@ void ForEachMember(Record& record, Visitor visit)
     visit("DailyExtraModeTryCount", record.DailyExtraModeTryCount);
     visit("RewardRecivedDataByZeltoLink", record.RewardRecivedDataByZeltoLink);
     visit("DragonDataList", record.DragonDataList);
+    visit("WaitingLevelUpRoll", record.WaitingLevelUpRoll);
 }
 
 template <typename Value>
@@ -94,6 +103,23 @@ concept List = !Plain<Value> && requires(Value list)
 };
 
 template <typename Value>
+nlohmann::ordered_json ToJson(const Value& value);
+
+template <typename Value>
+void WriteMember(nlohmann::ordered_json& record, const char* name, const Value& member)
+{
+    record[name] = ToJson(member);
+}
+
+/// A member that may hold nothing is left out while it does, so that records without it keep their form.
+template <typename Value>
+void WriteMember(nlohmann::ordered_json& record, const char* name, const std::optional<Value>& member)
+{
+    if (member)
+        record[name] = ToJson(*member);
+}
+
+template <typename Value>
 nlohmann::ordered_json ToJson(const Value& value)
 {
     nlohmann::ordered_json json;
@@ -104,7 +130,7 @@ nlohmann::ordered_json ToJson(const Value& value)
         for (const auto& element : value)
             json.push_back(ToJson(element));
     } else {
-        ForEachMember(value, [&json](const char* name, const auto& member) { json[name] = ToJson(member); });
+        ForEachMember(value, [&json](const char* name, const auto& member) { WriteMember(json, name, member); });
     }
     return json;
 }
@@ -154,6 +180,12 @@ public:
         Read(list);
         list.resize(Size);
         std::ranges::copy(list, numbers.begin());
+    }
+
+    template <typename Value>
+    void Read(std::optional<Value>& value) const
+    {
+        Read(value.emplace());
     }
 
     template <typename Record>
