@@ -192,6 +192,13 @@ TEST_F(StorageTest, AFailedWriteCallsTheSettingsIntactOnlyWhileTheyAreOnTheDisk)
          },
          "another running copy of the game holds the data folder"},
         {[this] {
+             for (const std::string& path : {file, file + ".bak"}) {
+                 fs::remove(path);
+                 fs::create_directories(path + "/in the way");
+             }
+         },
+         "no saved settings are left on the disk"},
+        {[this] {
              fs::remove_all(folder.Path());
              std::ofstream(folder.Path()) << "in the way";
          },
@@ -200,7 +207,8 @@ TEST_F(StorageTest, AFailedWriteCallsTheSettingsIntactOnlyWhileTheyAreOnTheDisk)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.report);
         otherCopy.reset();
-        fs::remove(file);
+        fs::remove_all(file);
+        fs::remove_all(file + ".bak");
         SettingsFile store(folder, 1h);
         store.Commit(Points(1));
         store.Flush();

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +15,21 @@ namespace Platform {
 
 using Engine::SettingsMap;
 using Engine::Log::Report;
+
+namespace {
+
+/// The settings in the file or its backup; nothing where that is missing, cannot be read or is damaged.
+std::optional<SettingsMap> ReadWhole(const DurableFile& file, std::optional<std::string> (DurableFile::*read)() const)
+{
+    try {
+        const std::optional<std::string> text = (file.*read)();
+        return text ? SettingsText::Parse(*text) : std::nullopt;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 SettingsFile::SettingsFile(DataFolder& folder, std::chrono::milliseconds retryDelay)
     : _folder(folder), _file(folder.PathOf(FILE_NAME)), _retryDelay(retryDelay)
@@ -94,12 +108,7 @@ void SettingsFile::ReadFromDisk()
 /// A backup that cannot be read is no reason to refuse a good file.
 SettingsMap SettingsFile::ReadBackup() const
 {
-    try {
-        const std::optional<std::string> text = _file.ReadBackup();
-        return text ? SettingsText::Parse(*text).value_or(SettingsMap{}) : SettingsMap{};
-    } catch (const std::system_error&) {
-        return {};
-    }
+    return ReadWhole(_file, &DurableFile::ReadBackup).value_or(SettingsMap{});
 }
 
 bool SettingsFile::RestoreBackup()
@@ -173,11 +182,11 @@ void SettingsFile::ReclaimFolder()
                            _folder.Path()));
 }
 
-/// Only a file in a folder that is still held is the one that this game saved last.
+/// Only a file in a folder that is still held is the one that this game saved last, and only one that reads as
+/// settings is intact: something else may have taken its name, a folder for instance.
 std::string_view SettingsFile::WhatIsOnDisk() const
 {
-    std::error_code error;
-    if (_folder.IsHeld() && std::filesystem::exists(_file.Path(), error))
+    if (_folder.IsHeld() && ReadWhole(_file, &DurableFile::Read))
         return "the last saved settings are intact";
     return "no saved settings are left on the disk";
 }
