@@ -16,8 +16,7 @@ namespace {
 
 constexpr int EXIT_BAD_OPTIONS = 2;
 
-/// Returns the exit status.
-int Play(const LaunchOptions& options)
+void Play(const LaunchOptions& options)
 {
     Platform::ReturnLargeBlocksToSystem();
     const std::string assetFolder = Platform::FindAssetFolder();
@@ -40,7 +39,7 @@ int Play(const LaunchOptions& options)
                .text = &text,
                .pictures = &pictures});
     game.Start();
-    return window.Run(game.GetRuntime()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    window.Run(game.GetRuntime());
 }
 
 } // namespace
@@ -56,7 +55,8 @@ try {
     } catch (const CLI::Success& answered) {
         return commandLine.exit(answered);
     }
-    return Play(options);
+    Play(options);
+    return EXIT_SUCCESS;
 } catch (const CLI::ParseError& error) {
     Engine::Log::Report(fmt::format("{} (see --help)", error.what()));
     return EXIT_BAD_OPTIONS;

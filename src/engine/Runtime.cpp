@@ -20,12 +20,17 @@ Runtime::Runtime(Host host) : _host(CurrentHost())
 
 Runtime::~Runtime()
 {
-    if (!_inFrame) {
-        Application::RunOnQuitting();
-        Settings::Flush();
-    }
+    Settle();
     SceneGraph::Current().Clear();
     ReleaseGameLocals();
+}
+
+void Runtime::Settle()
+{
+    if (_inFrame)
+        return;
+    Application::RunOnQuitting();
+    Settings::Flush();
 }
 
 void Runtime::Step(float realSeconds)

@@ -14,6 +14,9 @@ public:
 
     /// Runs one frame, without drawing it.
     void Step(float realSeconds);
+    /// Lets the game settle what it must on quitting and puts the settings on the disk: how every end of the game
+    /// begins, the destructor included. Does nothing during a frame, which may have left a purchase half made.
+    void Settle();
     /// Tells the game that it gained or lost focus; losing it also puts the settings on disk.
     void SetFocus(bool hasFocus);
     void SetScreenSize(Vec2 pixels);

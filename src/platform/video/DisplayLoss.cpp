@@ -3,44 +3,38 @@
 #include "engine/core/Log.h"
 #include "platform/ErrorHandler.h"
 
-#include <SDL_syswm.h>
+#include <cstdlib>
+#include <utility>
 
 namespace Platform {
 namespace {
 
-bool displayLost = false;
+const std::function<void()>* settleOnLoss = nullptr;
 
-/// Xlib calls this, then the display's exit handler, once it finds the connection to the server broken; from then on
-/// its calls on that display return at once.
-int NoteDisplayLost(Display* /*display*/)
+/// Xlib calls this once it finds the connection to the server broken, and would exit when it returns.
+[[noreturn]] int EndGame(void* /*display*/)
 {
-    if (!displayLost)
-        Engine::Log::Report("the display was lost, so the game closes");
-    displayLost = true;
-    return 0;
+    Engine::Log::Report("the display was lost, so the game closes");
+    if (settleOnLoss)
+        (*settleOnLoss)();
+    std::_Exit(EXIT_FAILURE);
 }
-
-void CarryOn(Display* /*display*/, void* /*userData*/) {}
 
 } // namespace
 
-void WatchDisplayOf(SDL_Window* window)
+void EndOnDisplayLoss()
 {
-    SDL_SysWMinfo system{};
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11)
-        return;
-
-    SetErrorHandlerOf("libX11.so.6", "XSetIOErrorHandler", NoteDisplayLost);
-    void* library = SDL_LoadObject("libX11.so.6");
-    using SetExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
-    if (void* set = library ? SDL_LoadFunction(library, "XSetIOErrorExitHandler") : nullptr)
-        reinterpret_cast<SetExitHandler>(set)(system.info.x11.display, CarryOn, nullptr);
+    SetErrorHandlerOf("libX11.so.6", "XSetIOErrorHandler", EndGame);
 }
 
-bool IsDisplayLost()
+SettleOnDisplayLoss::SettleOnDisplayLoss(std::function<void()> settle) : _settle(std::move(settle))
 {
-    return displayLost;
+    settleOnLoss = &_settle;
+}
+
+SettleOnDisplayLoss::~SettleOnDisplayLoss()
+{
+    settleOnLoss = nullptr;
 }
 
 } // namespace Platform

@@ -1,6 +1,5 @@
 #include "platform/video/GlWindow.h"
 
-#include "platform/video/DisplayLoss.h"
 #include "platform/video/HeldBackStderr.h"
 
 #include <stdexcept>
@@ -27,14 +26,6 @@ GlWindow::GlWindow(glm::ivec2 size, Uint32 flags)
     if (!_context)
         throw std::runtime_error(std::string("cannot open a window with OpenGL ES 3: ") + SDL_GetError());
     drivers.Release();
-}
-
-GlWindow::~GlWindow()
-{
-    if (IsDisplayLost()) {
-        static_cast<void>(_context.release());
-        static_cast<void>(_window.release());
-    }
 }
 
 glm::ivec2 GlWindow::Size() const

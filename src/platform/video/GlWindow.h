@@ -13,9 +13,6 @@ namespace Platform {
 class GlWindow : Engine::Pinned {
 public:
     GlWindow(glm::ivec2 size, Uint32 flags);
-    /// A window on a display that has been lost is left as it is: SDL would wait for the server to confirm its closing,
-    /// for ever.
-    ~GlWindow();
 
     SDL_Window* Handle() const { return _window.get(); }
     /// In the units of the pointer's events.

@@ -49,6 +49,7 @@ VideoSystem::VideoSystem(EOutput output)
     }
     // Where the GL driver is missing, Xlib would end the process before SDL could tell us.
     SetErrorHandlerOf("libX11.so.6", "XSetErrorHandler", IgnoreXError);
+    EndOnDisplayLoss();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !FellBackToNoDisplay())
         return;
@@ -59,11 +60,9 @@ VideoSystem::VideoSystem(EOutput output)
     throw std::runtime_error(message);
 }
 
-/// Closing the connection to a lost display would wait for its server as a window's closing would.
 VideoSystem::~VideoSystem()
 {
-    if (!IsDisplayLost())
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace Platform

@@ -39,7 +39,6 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
-    WatchDisplayOf(_window.Handle());
     FitPicture();
 }
 
@@ -50,18 +49,18 @@ float GameWindow::DotsPerInch() const
     return known && dots > 0 ? dots : Host().dotsPerInch;
 }
 
-bool GameWindow::Run(Runtime& runtime)
+void GameWindow::Run(Runtime& runtime)
 {
+    const SettleOnDisplayLoss settle([&runtime] { runtime.Settle(); });
     PlayFrame(runtime, Time::FRAME);
     FinishOpening();
 
     FramePacer pacer(FramePacer::Clock::now());
-    while (!Application::IsQuitRequested() && !IsDisplayLost()) {
+    while (!Application::IsQuitRequested()) {
         const FramePacer::Frame frame = pacer.Next(FramePacer::Clock::now(), Application::TargetFrameRate());
         std::this_thread::sleep_until(frame.start);
         PlayFrame(runtime, frame.seconds);
     }
-    return !IsDisplayLost();
 }
 
 void GameWindow::PlayFrame(Runtime& runtime, float seconds)
@@ -73,7 +72,7 @@ void GameWindow::PlayFrame(Runtime& runtime, float seconds)
     runtime.Step(seconds);
 
     SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
-    if (IsVisible() && !IsDisplayLost()) {
+    if (IsVisible()) {
         DrawFrame(_renderer);
         SDL_GL_SwapWindow(_window.Handle());
     }

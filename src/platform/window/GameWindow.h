@@ -22,9 +22,9 @@ public:
     Engine::Vec2 ScreenSize() const { return _letterbox.size; }
     float DotsPerInch() const;
 
-    /// Plays until the game quits, the window is closed, the process gets SIGTERM, SIGINT or SIGHUP, or the display is
-    /// lost. Returns false for the last.
-    bool Run(Engine::Runtime& runtime);
+    /// Plays until the game quits, the window is closed, or the process gets SIGTERM, SIGINT or SIGHUP. Where the
+    /// display is lost meanwhile, the game settles as a quit would and the process ends (DisplayLoss.h).
+    void Run(Engine::Runtime& runtime);
 
 private:
     void PlayFrame(Engine::Runtime& runtime, float seconds);
