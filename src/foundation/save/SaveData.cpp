@@ -113,8 +113,10 @@ bool SaveData::KeepWaitingLevelUpRoll()
 {
     const std::optional<LevelUpRoll> roll = std::exchange(WaitingLevelUpRoll, std::nullopt);
     DragonData* dragon = roll ? GetDraonData(roll->dragonDBIndex) : nullptr;
+    if (!dragon)
+        return false;
     bool hasGained = false;
-    for (std::size_t stat = 0; dragon && stat < roll->gains.size(); ++stat) {
+    for (std::size_t stat = 0; stat < roll->gains.size(); ++stat) {
         if (roll->gains[stat] != 0) {
             dragon->AddStatus(static_cast<EDragonStatus>(stat), roll->gains[stat]);
             hasGained = true;
